@@ -1,0 +1,2 @@
+// Keeps a layer library non-empty while its folder has no sources yet.
+namespace { [[maybe_unused]] int stationEmptyTranslationUnit = 0; }

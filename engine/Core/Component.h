@@ -1,0 +1,65 @@
+// Base of behaviour attached to a scene object, with the lifecycle hooks the runtime calls.
+// Awake runs the first time the object is active in the hierarchy (even if the component is disabled);
+// OnEnable/OnDisable follow "active in hierarchy and enabled"; Start runs once before the first Update.
+#pragma once
+
+#include <vector>
+
+#include "engine/Core/Object.h"
+#include "engine/Core/Ref.h"
+#include "engine/Core/Routine.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Runtime;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Alive, enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool HasAwoken() const { return awoken_; }
+    bool HasStarted() const { return started_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable delivered without a matching OnDisable
+    bool destroyQueued_ = false;
+    int updateSlot_ = -1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+// Scene object activation and hierarchy.
+#include "engine/Core/GameObject.h"
+
+#include "engine/Core/Runtime.h"
+#include "engine/Core/Scene.h"
+
+namespace Engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene), transform_(this) {}
+
+GameObject::~GameObject() {
+    MarkDead();
+    for (auto& c : components_) c.reset();
+}
+
+GameObject* GameObject::Parent() const {
+    Transform* p = transform_.Parent();
+    return p ? &p->gameObject() : nullptr;
+}
+
+std::vector<GameObject*> GameObject::Children() const {
+    std::vector<GameObject*> children;
+    children.reserve(transform_.Children().size());
+    for (Transform* t : transform_.Children()) children.push_back(&t->gameObject());
+    return children;
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->Parent())
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool was = ActiveInHierarchy();
+    activeSelf_ = active;
+    const bool now = ActiveInHierarchy();
+    if (was == now || !IsAlive() || (scene_ && scene_->IsBuilding())) return;
+    PropagateActive(now);
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    const bool was = ActiveInHierarchy();
+    transform_.SetParent(parent ? &parent->transform_ : nullptr, worldPositionStays);
+    if (parent && parent->scene_ != scene_) Runtime::Current()->MoveToScene(this, parent->scene_);
+    const bool now = ActiveInHierarchy();
+    if (was != now && IsAlive() && !(scene_ && scene_->IsBuilding())) PropagateActive(now);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(component));
+    if (!IsAlive() || (scene_ && scene_->IsBuilding())) return;
+    if (ActiveInHierarchy()) Runtime::Current()->Activate(raw);
+}
+
+void GameObject::PropagateActive(bool nowActive) {
+    Runtime* runtime = Runtime::Current();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (nowActive)
+            runtime->Activate(c);
+        else
+            runtime->Deactivate(c);
+    }
+    for (GameObject* child : Children())
+        if (child->activeSelf_) child->PropagateActive(nowActive);
+}
+
+}  // namespace Engine

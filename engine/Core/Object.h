@@ -1,0 +1,34 @@
+// Base of scene objects and components: a name and a liveness flag that weak handles can read.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+struct LifeToken {
+    bool alive = true;
+};
+
+class Object {
+public:
+    Object() : life_(std::make_shared<LifeToken>()) {}
+    virtual ~Object() { life_->alive = false; }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // False from the moment Destroy is called, even though the memory lives until the end of the frame.
+    bool IsAlive() const { return life_->alive; }
+    const std::shared_ptr<LifeToken>& Life() const { return life_; }
+
+protected:
+    void MarkDead() { life_->alive = false; }
+
+private:
+    std::shared_ptr<LifeToken> life_;
+};
+
+// True when p is non-null and its target has not been destroyed.
+inline bool IsAlive(const Object* p) { return p != nullptr && p->IsAlive(); }
+
+}  // namespace Engine

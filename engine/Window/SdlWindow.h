@@ -1,0 +1,29 @@
+// Desktop window over SDL2: opens, pumps events (close and Escape), and presents what the renderer drew.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class SdlWindow {
+public:
+    SdlWindow();
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False (with the reason logged) when no display can be opened.
+    bool Open(const std::string& title, int width, int height);
+    // Handles pending events; returns false once the player closed the window.
+    bool Pump();
+    // Clears and presents one frame.
+    void Present();
+    bool IsOpen() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Engine
