@@ -42,8 +42,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The default bodies note that they are not overridden, so the frame loop stops calling them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -59,6 +60,8 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered without a matching OnDisable
     bool destroyQueued_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     int updateSlot_ = -1;
 };
 

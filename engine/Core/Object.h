@@ -18,13 +18,17 @@ public:
     Object& operator=(const Object&) = delete;
 
     // False from the moment Destroy is called, even though the memory lives until the end of the frame.
-    bool IsAlive() const { return life_->alive; }
+    bool IsAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        life_->alive = false;
+    }
 
 private:
+    bool alive_ = true;  // read every frame: kept here rather than behind the shared token
     std::shared_ptr<LifeToken> life_;
 };
 

@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,9 +48,18 @@ struct RealSeconds {
     explicit RealSeconds(double s) : seconds(s) {}
     WaitRequest Request() const { return {WaitKind::RealSeconds, seconds, {}}; }
 };
+// g++ 12 destroys a capturing lambda written inside a co_await expression twice. A lambda whose captures need
+// destroying (a shared_ptr, a string...) must therefore be named first:
+//   auto loaded = [op] { return op->IsDone(); };  co_await Engine::Until(loaded);
+// Lambdas that capture only pointers or references ([this], [&]) may be written in place.
 struct Until {
     std::function<bool()> predicate;
-    explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+        requires(!std::is_lvalue_reference_v<F> && !std::is_trivially_destructible_v<std::remove_cvref_t<F>> &&
+                 !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>)
+    explicit Until(F&&) = delete;  // name the lambda first (see above)
+    template <class F>
+    explicit Until(F&& p) : predicate(std::forward<F>(p)) {}
     WaitRequest Request() const { return {WaitKind::Until, 0, predicate}; }
 };
 

@@ -235,10 +235,11 @@ void Runtime::RunUpdates(bool late) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updateList_[i];
         if (!c || !c->started_ || !c->IsAlive()) continue;
-        if (late)
-            c->LateUpdate();
-        else
+        if (late) {
+            if (!c->noLateUpdate_) c->LateUpdate();
+        } else if (!c->noUpdate_) {
             c->Update();
+        }
     }
     if (late && updateHoles_ > 64 && updateHoles_ * 2 > updateList_.size()) {
         std::size_t w = 0;

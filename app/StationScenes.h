@@ -1,0 +1,15 @@
+// The scenes the station executable registers by build index, and the figures its run summary reports.
+#pragma once
+
+#include "engine/Core/Runtime.h"
+#include "engine/Resources/Json.h"
+
+namespace Station {
+
+// Build index 0: preload, which loads index 1 in the background and hands over; build index 1: the game.
+void RegisterScenes(Engine::Runtime& runtime);
+
+// What the run knows when it quits (merged into the headless run's final JSON line).
+Engine::Json Summary(Engine::Runtime& runtime);
+
+}  // namespace Station
