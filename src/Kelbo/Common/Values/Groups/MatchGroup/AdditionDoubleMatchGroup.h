@@ -1,0 +1,13 @@
+// Sum of double members (0 for none).
+#pragma once
+
+#include "Kelbo/Common/Values/Groups/MatchGroup/IMatchGroup.h"
+
+namespace Kelbo::Common::Values::Groups::MatchGroup {
+
+class AdditionDoubleMatchGroup : public virtual IMatchGroup<double> {
+public:
+    double Recalculate(const std::vector<IValue<double>*>& values) override;
+};
+
+}  // namespace Kelbo::Common::Values::Groups::MatchGroup
