@@ -6,11 +6,19 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/Core/Object.h"
+
 namespace Engine {
+
+// Debug builds: a handler whose receiver was freed while still subscribed is reported and skipped.
+void ReportFreedReceiver(const void* receiver);
+std::shared_ptr<const LifeToken> LifeOf(const Object* object);
+bool IsFreed(const LifeToken& token);
 
 // Identifies a handler so that it can be removed by naming the same receiver and operation again.
 struct HandlerKey {
@@ -56,6 +64,11 @@ public:
     void Add(Receiver* receiver, Method method) {
         Receiver* r = receiver;
         Append(HandlerKey::Of(receiver, method), [r, method](Args... args) { (r->*method)(args...); });
+#ifndef NDEBUG
+        if constexpr (std::is_polymorphic_v<Receiver>) {
+            if (const auto* object = dynamic_cast<const Object*>(receiver)) handlers_->back().life = LifeOf(object);
+        }
+#endif
     }
 
     // Removes the last handler equal to receiver->method; nothing happens when there is none.
@@ -83,7 +96,15 @@ public:
     void Raise(Args... args) const {
         if (!handlers_ || handlers_->empty()) return;
         std::shared_ptr<const List> snapshot = handlers_;
-        for (const Entry& entry : *snapshot) entry.function(args...);
+        for (const Entry& entry : *snapshot) {
+#ifndef NDEBUG
+            if (entry.life && IsFreed(*entry.life)) {
+                ReportFreedReceiver(entry.key.receiver);
+                continue;
+            }
+#endif
+            entry.function(args...);
+        }
     }
 
     void operator()(Args... args) const { Raise(args...); }
@@ -104,6 +125,7 @@ private:
     struct Entry {
         HandlerKey key;
         Function function;
+        std::shared_ptr<const LifeToken> life;  // debug builds only, for scene-object receivers
     };
     using List = std::vector<Entry>;
 
@@ -118,7 +140,7 @@ private:
     }
 
     void Append(const HandlerKey& key, Function function) {
-        Writable().push_back(Entry{key, std::move(function)});
+        Writable().push_back(Entry{key, std::move(function), nullptr});
     }
 
     void RemoveKey(const HandlerKey& key) {

@@ -7,13 +7,17 @@
 namespace Engine {
 
 struct LifeToken {
-    bool alive = true;
+    bool alive = true;   // false from Destroy on
+    bool freed = false;  // the object's memory is gone
 };
 
 class Object {
 public:
     Object() : life_(std::make_shared<LifeToken>()) {}
-    virtual ~Object() { life_->alive = false; }
+    virtual ~Object() {
+        life_->alive = false;
+        life_->freed = true;
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Core/Runtime.h"
+#include "engine/System/Log.h"
 
 namespace {
 
@@ -170,6 +171,35 @@ TEST_F(Lifecycle, FrameDeltaIsCappedAndCounted) {
     runtime.Step(0.1f);
     EXPECT_NEAR(Engine::Time::TimeSinceStart(), 1.0 / 3.0 + 0.1, 1e-6);
     EXPECT_NEAR(Engine::Time::RealtimeSinceStartup(), 2.1, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+struct Listener : Engine::Component {
+    int calls = 0;
+    void On(int) { ++calls; }
+};
+
+TEST(EventReceivers, AFreedReceiverStillSubscribedIsReportedAndNotCalled) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check runs in debug builds";
+#endif
+    Engine::Runtime runtime;
+    Engine::Event<int> event;
+    auto* listener = runtime.CreateObject("l")->AddComponent<Listener>();
+    event.Add(listener, &Listener::On);
+    event.Raise(1);
+    EXPECT_EQ(listener->calls, 1);
+    Engine::Destroy(&listener->gameObject());
+    runtime.Step(0.1f);  // freed now, and it never unsubscribed
+    std::vector<std::string> errors;
+    Engine::Log::SetSink([&](Engine::LogLevel, const std::string& m) { errors.push_back(m); });
+    event.Raise(2);
+    Engine::Log::SetSink(nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("destroyed object"), std::string::npos);
 }
 
 }  // namespace
