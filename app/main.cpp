@@ -14,6 +14,8 @@
 #include "engine/Core/Drivers.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Resources/Json.h"
+#include "engine/Services/DesktopServices.h"
+#include "engine/Services/Services.h"
 #include "engine/System/Log.h"
 #include "engine/System/Random.h"
 #include "engine/System/WallClock.h"
@@ -86,7 +88,11 @@ int main(int argc, char** argv) {
     double simulatedSeconds = 0;
     Engine::Json summary;
     try {
+        Engine::DesktopServicesSettings services;
+        services.dataFolder = dataDir;
+        Engine::InstallDesktopServices(services);
         Engine::Runtime runtime;
+        runtime.AddPhaseHook(Engine::FramePhase::Input, [] { Engine::Services::Poll(); });
         Station::RegisterScenes(runtime);
         runtime.LoadScene(0);
 
@@ -119,6 +125,7 @@ int main(int argc, char** argv) {
         // Quitting goes through the same path whatever stopped the loop.
         runtime.Quit();
         summary = Station::Summary(runtime);
+        Engine::Services::Reset();
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("station stopped: ") + e.what());
         return 1;

@@ -1,6 +1,7 @@
 // Token source for lambda handlers.
 #include "engine/Core/Event.h"
 
+#include <atomic>
 #include <cstdio>
 
 #include "engine/Core/Object.h"
@@ -9,7 +10,7 @@
 namespace Engine {
 
 std::uint64_t NextEventToken() {
-    static std::uint64_t next = 0;
+    static std::atomic<std::uint64_t> next{0};
     return ++next;
 }
 

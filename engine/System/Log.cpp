@@ -33,8 +33,13 @@ const char* Tag(LogLevel level) {
 
 void Log::Write(LogLevel level, const std::string& message) {
     LogState& s = State();
+    std::function<void(LogLevel, const std::string&)> sink;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        sink = s.sink;
+    }
+    if (sink) sink(level, message);  // outside the lock, so a sink may log
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.sink) s.sink(level, message);
     if (level >= s.consoleLevel) std::cerr << "[" << Tag(level) << "] " << message << '\n';
     if (s.file.is_open()) {
         s.file << "[" << Tag(level) << "] " << message << '\n';

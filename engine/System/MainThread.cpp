@@ -1,6 +1,11 @@
 // Thread-safe queue behind the main-thread dispatcher.
 #include "engine/System/MainThread.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/System/Log.h"
+
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -26,7 +31,16 @@ std::size_t MainThread::Drain() {
         batch.swap(g_queue);
         g_pending.store(0);
     }
-    for (auto& work : batch) work();
+    for (auto& work : batch) {
+        // One failing item must not lose the rest of the batch.
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("posted work failed: ") + e.what());
+        } catch (...) {
+            Log::Error("posted work failed with an unknown error");
+        }
+    }
     return batch.size();
 }
 
