@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/System/MainThread.h"
@@ -88,6 +89,20 @@ TEST(MainThread, WorkPostedFromAnotherThreadRunsOnlyWhenDrained) {
     EXPECT_EQ(Engine::MainThread::Pending(), 1u);
     EXPECT_EQ(Engine::MainThread::Drain(), 1u);
     EXPECT_EQ(ranOn, mainId);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainThread, AFailingItemIsLoggedAndTheRestOfTheBatchStillRuns) {
+    Engine::MainThread::Clear();
+    int ran = 0;
+    Engine::MainThread::Post([] { throw std::runtime_error("broken callback"); });
+    Engine::MainThread::Post([&] { ++ran; });
+    EXPECT_EQ(Engine::MainThread::Drain(), 2u);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Engine::MainThread::Pending(), 0u);
 }
 
 }  // namespace

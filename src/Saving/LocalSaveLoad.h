@@ -1,0 +1,194 @@
+// One save record type bound to one save file: JSON, enciphered, written atomically, read back safely.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Saving/AesEncryption.h"
+#include "Saving/AsyncResult.h"
+#include "Saving/FileSaveLoad.h"
+#include "Saving/FileWorker.h"
+#include "Saving/LoadResult.h"
+#include "engine/Resources/Json.h"
+#include "engine/System/Log.h"
+#include "engine/System/MainThread.h"
+
+namespace Kelbo::Saving {
+
+// T is any record with ENGINE_JSON_RECORD. Nothing here throws: a record that cannot be written reports false,
+// a file that cannot be used loads as the all-zero T (logged, and the file moved aside so it is never lost).
+// Synchronous and asynchronous calls on the same files take effect in the order they were made. The
+// asynchronous forms do their file work, deciphering and JSON reading of a load on the background worker and
+// complete on the main thread; the record never touches game state there.
+template <class T>
+class LocalSaveLoad {
+public:
+    // In the application's persistent data folder.
+    explicit LocalSaveLoad(std::string fileName) : _fileName(std::move(fileName)) {}
+    LocalSaveLoad(std::string fileName, FileSaveLoad source)
+        : _fileName(std::move(fileName)), _source(std::move(source)) {}
+
+    const std::string& FileName() const { return _fileName; }
+    const FileSaveLoad& Source() const { return _source; }
+    std::string Path() const { return _source.PathOf(_fileName); }
+
+    // Replaces the file with data; false (logged) when it could not be written, the old file then untouched.
+    bool Save(const T& data) const {
+        std::string text;
+        if (!Encode(data, Path(), text)) return false;
+        return _source.Save(text, _fileName);
+    }
+
+    // The same, and the copy being replaced, when it still loads, first becomes backup's file, so the backup
+    // is always the previous good save. A copy that no longer loads is moved aside instead. A failed backup
+    // write is logged and does not stop the save.
+    bool Save(const T& data, const LocalSaveLoad& backup) const {
+        std::string text;
+        if (!Encode(data, Path(), text)) return false;
+        FileWorker::WaitIdle();
+        return WriteKeepingBackup(_source, _fileName, backup._source, backup._fileName, text);
+    }
+
+    // Enciphered now, written on the background worker.
+    std::shared_ptr<AsyncResult<bool>> SaveAsync(const T& data) const {
+        std::string text;
+        if (!Encode(data, Path(), text)) return Finished(false);
+        return _source.SaveAsync(std::move(text), _fileName);
+    }
+
+    std::shared_ptr<AsyncResult<bool>> SaveAsync(const T& data, const LocalSaveLoad& backup) const {
+        std::string text;
+        if (!Encode(data, Path(), text)) return Finished(false);
+        auto operation = std::make_shared<AsyncResult<bool>>();
+        FileWorker::Enqueue([source = _source, fileName = _fileName, backupSource = backup._source,
+                             backupFileName = backup._fileName, text = std::move(text), operation] {
+            bool saved = WriteKeepingBackup(source, fileName, backupSource, backupFileName, text);
+            Engine::MainThread::Post([operation, saved] { operation->Complete(saved); });
+        });
+        return operation;
+    }
+
+    // The record, or the all-zero record when the file is missing or damaged.
+    T Load() const { return LoadWithStatus().Data; }
+
+    // The record with what was found; a damaged file is moved aside and logged with the reason.
+    LoadResult<T> LoadWithStatus() const {
+        FileWorker::WaitIdle();
+        return Interpret(_source, _fileName, _source.Read(_fileName));
+    }
+
+    std::shared_ptr<AsyncResult<LoadResult<T>>> LoadAsync() const {
+        auto operation = std::make_shared<AsyncResult<LoadResult<T>>>();
+        FileWorker::Enqueue([source = _source, fileName = _fileName, operation] {
+            LoadResult<T> result = Interpret(source, fileName, source.Read(fileName));
+            Engine::MainThread::Post(
+                [operation, result = std::move(result)]() mutable { operation->Complete(std::move(result)); });
+        });
+        return operation;
+    }
+
+    // Deciphers text and reads it as a T; on failure data is untouched and reason says which step failed.
+    static bool TryDecode(const std::string& text, T& data, std::string& reason) {
+        std::string why;
+        std::optional<std::string> plain = AesEncryption::Decrypt(text, why);
+        if (!plain) {
+            reason = "failed to decode: " + why;
+            return false;
+        }
+        try {
+            T record = Engine::FromJsonText<T>(*plain, "save record");
+            data = std::move(record);
+            return true;
+        } catch (const std::exception& e) {
+            reason = "failed to parse: " + Printable(e.what());
+            return false;
+        }
+    }
+
+private:
+    static bool Encode(const T& data, const std::string& path, std::string& text) {
+        try {
+            text = AesEncryption::Encrypt(Engine::ToJsonText(data));
+            return true;
+        } catch (const std::exception& e) {
+            Engine::Log::Err("could not encode the save record for ", path, ": ", e.what());
+            return false;
+        }
+    }
+
+    static std::shared_ptr<AsyncResult<bool>> Finished(bool result) {
+        auto operation = std::make_shared<AsyncResult<bool>>();
+        Engine::MainThread::Post([operation, result] { operation->Complete(result); });
+        return operation;
+    }
+
+    // Parser messages may quote deciphered garbage: keep the log line printable and short.
+    static std::string Printable(const std::string& text) {
+        constexpr std::size_t MaxLength = 240;
+        std::string out;
+        for (char c : text) {
+            if (out.size() >= MaxLength) {
+                out += "...";
+                break;
+            }
+            unsigned char u = static_cast<unsigned char>(c);
+            out.push_back(u >= 0x20 && u < 0x7F ? c : '?');
+        }
+        return out;
+    }
+
+    static LoadResult<T> Interpret(const FileSaveLoad& source, const std::string& fileName,
+                                   const FileReadResult& read) {
+        LoadResult<T> result;
+        switch (read.Status) {
+            case FileReadStatus::Missing: return result;
+            case FileReadStatus::Failed: result.Reason = "the storage refused to read it: " + read.Error; break;
+            case FileReadStatus::Read:
+                if (TryDecode(read.Text, result.Data, result.Reason)) {
+                    result.Status = LoadStatus::Loaded;
+                    result.Reason.clear();
+                    return result;
+                }
+                break;
+        }
+        result.Status = LoadStatus::Damaged;
+        result.MovedTo = source.MoveAside(fileName);
+        Engine::Log::Warn("save file ", source.PathOf(fileName), " did not load (", result.Reason, "); ",
+                          result.MovedTo.empty() ? std::string("it could not be moved aside")
+                                                 : "moved aside to " + result.MovedTo,
+                          "; using an empty record");
+        return result;
+    }
+
+    static bool WriteKeepingBackup(const FileSaveLoad& source, const std::string& fileName,
+                                   const FileSaveLoad& backupSource, const std::string& backupFileName,
+                                   const std::string& text) {
+        FileReadResult previous = source.Read(fileName);
+        std::string error;
+        if (previous.Status == FileReadStatus::Read) {
+            T ignored;
+            std::string reason;
+            if (TryDecode(previous.Text, ignored, reason)) {
+                backupSource.Write(previous.Text, backupFileName, error);  // a failure is logged there
+            } else {
+                Engine::Log::Warn("save file ", source.PathOf(fileName), " is damaged (", reason,
+                                  "); it is moved aside, not kept as the backup");
+                source.MoveAside(fileName);
+            }
+        } else if (previous.Status == FileReadStatus::Failed) {
+            Engine::Log::Warn("save file ", source.PathOf(fileName), " cannot be read (", previous.Error,
+                              "); it is moved aside, not kept as the backup");
+            source.MoveAside(fileName);
+        }
+        return source.Write(text, fileName, error);
+    }
+
+    std::string _fileName;
+    FileSaveLoad _source;
+};
+
+}  // namespace Kelbo::Saving
