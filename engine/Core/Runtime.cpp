@@ -180,7 +180,8 @@ GameObject* Runtime::CreateObject(const std::string& name, GameObject* parent) {
 // ---- lifecycle ----
 
 void Runtime::Activate(Component* c) {
-    if (!c->IsAlive()) return;
+    // An earlier Awake may have deactivated this object (or its parent).
+    if (!c->IsAlive() || !c->owner_->ActiveInHierarchy()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -48,9 +49,18 @@ void WallClock::SetCurrent(std::shared_ptr<IWallClock> clock) {
     CurrentClock() = clock ? std::move(clock) : std::make_shared<SystemWallClock>();
 }
 
-std::int64_t WallClock::ToFileTime(Instant t) { return t.time_since_epoch().count() + kFileTimeEpochOffset; }
+// Saturating, so a damaged record's extreme value cannot overflow.
+std::int64_t WallClock::ToFileTime(Instant t) {
+    const std::int64_t ticks = t.time_since_epoch().count();
+    if (ticks > std::numeric_limits<std::int64_t>::max() - kFileTimeEpochOffset) return std::numeric_limits<std::int64_t>::max();
+    return ticks + kFileTimeEpochOffset;
+}
 
-Instant WallClock::FromFileTime(std::int64_t fileTime) { return Instant{Ticks{fileTime - kFileTimeEpochOffset}}; }
+Instant WallClock::FromFileTime(std::int64_t fileTime) {
+    if (fileTime < std::numeric_limits<std::int64_t>::min() + kFileTimeEpochOffset)
+        return Instant{Ticks{std::numeric_limits<std::int64_t>::min()}};
+    return Instant{Ticks{fileTime - kFileTimeEpochOffset}};
+}
 
 std::int64_t WallClock::DaysFromCivil(int year, int month, int day) {
     const std::int64_t y = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);

@@ -203,3 +203,28 @@ TEST(EventReceivers, AFreedReceiverStillSubscribedIsReportedAndNotCalled) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Deactivator : Engine::Component {
+    void Awake() override { gameObject().SetActive(false); }
+};
+struct Counted : Engine::Component {
+    static inline int awakened = 0;
+    void Awake() override { ++awakened; }
+};
+
+TEST(LifecycleEdges, AnAwakeThatDeactivatesItsObjectStopsCreationOfTheRest) {
+    Engine::Runtime runtime;
+    Counted::awakened = 0;
+    runtime.RegisterScene(1, "s", [](Engine::Scene& s) {
+        Engine::GameObject* o = s.CreateObject("o");
+        o->AddComponent<Deactivator>();
+        o->AddComponent<Counted>();
+        s.CreateObject("child", o)->AddComponent<Counted>();
+    });
+    runtime.LoadScene(1);
+    EXPECT_EQ(Counted::awakened, 0);
+}
+
+}  // namespace

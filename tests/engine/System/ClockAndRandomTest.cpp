@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -103,6 +104,20 @@ TEST(MainThread, AFailingItemIsLoggedAndTheRestOfTheBatchStillRuns) {
     EXPECT_EQ(Engine::MainThread::Drain(), 2u);
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(Engine::MainThread::Pending(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallClock, ExtremeFileTimesSaturateInsteadOfOverflowing) {
+    const std::int64_t extremes[] = {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
+    for (std::int64_t v : extremes) {
+        Engine::Instant t = Engine::WallClock::FromFileTime(v);
+        (void)Engine::WallClock::ToFileTime(t);
+    }
+    EXPECT_EQ(Engine::WallClock::ToFileTime(Engine::Instant{Engine::Ticks{std::numeric_limits<std::int64_t>::max()}}),
+              std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace
