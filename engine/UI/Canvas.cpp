@@ -1,0 +1,75 @@
+// Screen fitting and the per-frame layout of canvases.
+#include "engine/UI/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Core/Application.h"
+#include "engine/Core/Runtime.h"
+#include "engine/UI/LayoutRebuilder.h"
+#include "engine/UI/RectTransform.h"
+
+namespace Engine {
+
+RectTransform* Canvas::rectTransform() const { return RectOf(&gameObject()); }
+
+float Canvas::ScaleFactor() const {
+    const float sw = static_cast<float>(Screen::Width());
+    const float sh = static_cast<float>(Screen::Height());
+    if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || sw <= 0 || sh <= 0) return 1;
+    const float logW = std::log2(sw / referenceResolution_.x);
+    const float logH = std::log2(sh / referenceResolution_.y);
+    return std::exp2(Lerp(logW, logH, Clamp01(match_)));
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (GameObject* o = gameObject().Parent(); o; o = o->Parent())
+        if (o->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::Awake() {
+    if (!rectTransform()) gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    if (Runtime* r = Runtime::Current()) hook_ = r->AddPhaseHook(FramePhase::LateUpdate, [this] { UpdateLayout(); });
+}
+
+void Canvas::OnDisable() {
+    if (Runtime* r = Runtime::Current(); r && hook_) r->RemovePhaseHook(hook_);
+    hook_ = 0;
+}
+
+void Canvas::UpdateLayout() {
+    RectTransform* rect = rectTransform();
+    if (!rect || !IsActiveAndEnabled()) return;
+    if (IsRootCanvas()) {
+        const float scale = ScaleFactor();
+        const float sw = static_cast<float>(Screen::Width());
+        const float sh = static_cast<float>(Screen::Height());
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeDelta({sw / scale, sh / scale});
+        rect->SetLocalPosition({sw * 0.5f, sh * 0.5f, 0});
+        rect->SetLocalScale({scale, scale, 1});
+        rect->transform().SetLocalRotation(Quaternion::Identity());
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::vector<Canvas*> list;
+    Runtime* r = Runtime::Current();
+    if (!r) return list;
+    for (Canvas* c : r->FindObjectsOfType<Canvas>())
+        if (c->Enabled() && c->IsRootCanvas()) list.push_back(c);
+    std::stable_sort(list.begin(), list.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    return list;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : ActiveCanvases()) c->UpdateLayout();
+}
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+// Sizes its own rectangle to the preferred size of its layout group (or its stated preferred size).
+#pragma once
+
+#include "engine/Core/Component.h"
+
+namespace Engine {
+
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode { Unconstrained, PreferredSize };
+
+    FitMode HorizontalFit() const { return horizontal_; }
+    void SetHorizontalFit(FitMode m) { horizontal_ = m; }
+    FitMode VerticalFit() const { return vertical_; }
+    void SetVerticalFit(FitMode m) { vertical_ = m; }
+    bool Fits(int axis) const { return (axis == 0 ? horizontal_ : vertical_) == FitMode::PreferredSize; }
+
+    // Sets the size along axis; the layout rebuild calls it before the group on the same object.
+    void SetLayout(int axis);
+    // The size it fits to, or a negative value when nothing states one.
+    float PreferredSize(int axis) const;
+
+private:
+    FitMode horizontal_ = FitMode::Unconstrained;
+    FitMode vertical_ = FitMode::Unconstrained;
+};
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+// Children in one row or one column with spacing; optionally sized by the group and stretched to fill.
+#pragma once
+
+#include "engine/UI/LayoutGroup.h"
+
+namespace Engine {
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float Spacing() const { return spacing_; }
+    void SetSpacing(float s) { spacing_ = s; }
+    // With control on an axis the group sets the children's sizes there (their preferred size, stretched when
+    // force-expand is on too); without it the children keep their sizes and are only placed.
+    bool ChildControlWidth() const { return controlWidth_; }
+    void SetChildControlWidth(bool v) { controlWidth_ = v; }
+    bool ChildControlHeight() const { return controlHeight_; }
+    void SetChildControlHeight(bool v) { controlHeight_ = v; }
+    bool ChildForceExpandWidth() const { return expandWidth_; }
+    void SetChildForceExpandWidth(bool v) { expandWidth_ = v; }
+    bool ChildForceExpandHeight() const { return expandHeight_; }
+    void SetChildForceExpandHeight(bool v) { expandHeight_ = v; }
+
+    void CalculateLayoutInput(int axis) override;
+    void SetLayout(int axis) override;
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+
+private:
+    bool IsMainAxis(int axis) const { return axis == (vertical_ ? 1 : 0); }
+    bool Controls(int axis) const { return axis == 0 ? controlWidth_ : controlHeight_; }
+    bool Expands(int axis) const { return axis == 0 ? expandWidth_ : expandHeight_; }
+    float SizeOf(const RectTransform& child, int axis) const;
+
+    bool vertical_;
+    float spacing_ = 0;
+    bool controlWidth_ = false;
+    bool controlHeight_ = false;
+    bool expandWidth_ = false;
+    bool expandHeight_ = false;
+};
+
+}  // namespace Engine
