@@ -1,4 +1,5 @@
-// Desktop window over SDL2: opens, pumps events (close and Escape), and presents what the renderer drew.
+// Desktop window over SDL2: feeds mouse and keys to the engine input, and draws the interface canvases
+// (rectangles, fills, texts with their colour runs, masks) each frame.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,7 @@ public:
     bool Open(const std::string& title, int width, int height);
     // Handles pending events; returns false once the player closed the window.
     bool Pump();
-    // Clears and presents one frame.
+    // Draws the interface and presents the frame.
     void Present();
     bool IsOpen() const;
 
