@@ -66,3 +66,6 @@ private:
 };
 
 }  // namespace Engine
+
+// The lookup templates above are defined with GameObject.
+#include "engine/Core/GameObject.h"

@@ -1,0 +1,38 @@
+// A progress bar that follows the timer of a timed place, shown only while the timer runs unless it is meant
+// to stay visible while waiting too.
+#pragma once
+
+#include "Kelbo/Progress/ProgressBar.h"
+#include "Kelbo/Time/Timer/ITemporary.h"
+#include "engine/Core/Component.h"
+#include "engine/Core/Ref.h"
+
+namespace Kelbo::Time::Timer::UI {
+
+class ProgressTimerDisplay : public Engine::Component {
+public:
+    ProgressTimerDisplay(Kelbo::Progress::ProgressBar* progressBar, bool isActiveWait)
+        : _progressBar(progressBar), _isActiveWait(isActiveWait) {}
+
+    // Takes the place's timer and puts the bar in line with it.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // The timed place; it must be available when this component is created.
+    virtual ITemporary* Temporary() = 0;
+
+private:
+    void OnStarted();
+    void OnStopped();
+    void OnTick(double leftSeconds);
+    void UpdateVisibility();
+
+    Engine::Ref<Kelbo::Progress::ProgressBar> _progressBar;
+    bool _isActiveWait;
+    ITimer* _timer = nullptr;
+    bool _isSubscribed = false;
+};
+
+}  // namespace Kelbo::Time::Timer::UI
