@@ -6,7 +6,7 @@
 
 namespace Station {
 
-// Build index 0: preload, which loads index 1 in the background and hands over; build index 1: the game.
+// Build index 0: preload, which builds the game state and hands over; build index 1: the game.
 void RegisterScenes(Engine::Runtime& runtime);
 
 // What the run knows when it quits (merged into the headless run's final JSON line).

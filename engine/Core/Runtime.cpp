@@ -96,9 +96,13 @@ Scene& Runtime::BuildScene(int buildIndex) {
 }
 
 void Runtime::ActivateScene(Scene& scene) {
-    for (std::size_t i = 0; i < scene.objects_.size(); ++i) {
-        GameObject* o = scene.objects_[i].get();
-        if (!o || !o->IsAlive() || !o->ActiveInHierarchy()) continue;
+    // Over a snapshot: an Awake that keeps its object alive across loads moves it (and its tree) out of this
+    // scene's list, which would make an index walk skip the objects after it.
+    std::vector<Ref<GameObject>> objects(scene.objects_.size());
+    for (std::size_t i = 0; i < scene.objects_.size(); ++i) objects[i] = scene.objects_[i].get();
+    for (const Ref<GameObject>& ref : objects) {
+        GameObject* o = ref.Get();
+        if (!o || !o->ActiveInHierarchy()) continue;
         for (std::size_t k = 0; k < o->components_.size(); ++k) Activate(o->components_[k].get());
     }
 }

@@ -35,9 +35,9 @@ public:
 
     // A Profit booster joins the multiplying part; other types are ignored. Not owned: it must outlive this object,
     // which lets go of it when destroyed.
-    void MultiplyBoosterDispatch(Kelbo::Boosters::Common::IBooster<>* booster, Data::BonusType type);
+    void MultiplyBoosterDispatch(Kelbo::Boosters::Common::IBooster<>* booster, Game::Data::BonusType type);
     // The same for the folding part.
-    void FoldingBoosterDispatch(Kelbo::Boosters::Common::IBooster<>* booster, Data::BonusType type);
+    void FoldingBoosterDispatch(Kelbo::Boosters::Common::IBooster<>* booster, Game::Data::BonusType type);
 
 private:
     std::unique_ptr<Kelbo::Boosters::Groups::MixedBoosterGroup> _profitBonus;

@@ -1,0 +1,57 @@
+// The root of the game state.
+#include "Game/Core/GameInfo.h"
+
+#include <stdexcept>
+
+namespace Game::Core {
+
+GameInfo::GameInfo() = default;
+
+GameInfo::~GameInfo() {
+    _globalBonuses.reset();
+    _world.reset();
+}
+
+void GameInfo::Init(const Data::GameInfoStateData& stateData) {
+    if (_isLoaded) return;
+
+    Kelbo::Settings::GameSettings* settings = Kelbo::Settings::GameSettings::Instance();
+    if (!settings) throw std::logic_error("GameInfo cannot be built: there is no GameSettings in the scene");
+
+    // Built aside and kept only when every part succeeds, so a bad asset leaves no half-built tree behind.
+    auto systemInfo = std::make_unique<Core::SystemInfo>(stateData.SystemInfo);
+    settings->Init(stateData.Settings);
+    auto tutorialInfo = std::make_unique<Core::TutorialInfo>(stateData.TutorialInfo);
+    auto offlineEarnings = std::make_unique<Core::OfflineEarnings>(stateData.OfflineEarnings);
+    auto world = std::make_unique<World::WorldState>(stateData.World);
+    auto globalBonuses =
+        std::make_unique<GlobalBonuses>(world->Business().DeptPoints(), world->Business().Rooms());
+
+    _settings = settings;
+    _settingsData = stateData.Settings;
+    _systemInfo = std::move(systemInfo);
+    _tutorialInfo = std::move(tutorialInfo);
+    _offlineEarnings = std::move(offlineEarnings);
+    _world = std::move(world);
+    _purchases = stateData.Purchases;
+    _globalBonuses = std::move(globalBonuses);
+
+    _isLoaded = true;
+    Loaded.Raise();
+}
+
+Data::GameInfoStateData GameInfo::GetStateData() {
+    if (!_isLoaded) throw std::logic_error("GameInfo has no state to save before it is loaded");
+    Data::GameInfoStateData data;
+    data.IsNew = false;
+    data.SystemInfo = _systemInfo->GetStateData();
+    if (Kelbo::Settings::GameSettings* settings = _settings.Get()) _settingsData = settings->GetData();
+    data.Settings = _settingsData;
+    data.TutorialInfo = _tutorialInfo->GetStateData();
+    data.OfflineEarnings = _offlineEarnings->GetStateData();
+    data.World = _world->GetStateData();
+    data.Purchases = _purchases;
+    return data;
+}
+
+}  // namespace Game::Core

@@ -1,0 +1,89 @@
+// The content of the two start-up scenes.
+#include "Game/Core/Startup/StartupScenes.h"
+
+#include "Game/Core/GameInfo.h"
+#include "Game/Core/GameInfoInitializer.h"
+#include "Game/Core/Startup/HeartbeatStarter.h"
+#include "Game/Core/Startup/NewGameLoader.h"
+#include "Game/GameContainer/Container.h"
+#include "Kelbo/Common/DontDestroyOnLoad.h"
+#include "Kelbo/Initialization/Initializer.h"
+#include "Kelbo/Settings/GameSettings.h"
+#include "Kelbo/Time/Timer/TimerTicker.h"
+#include "Kelbo/UI/Windows/Animations/EmergenceWindowAnimation.h"
+#include "Preloading/Preload.h"
+#include "Preloading/UI/PreloadWindow.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
+
+namespace Game::Core::Startup {
+
+namespace {
+
+using Kelbo::Common::DontDestroyOnLoad;
+
+// A rectangle that fills its parent.
+Engine::GameObject* FullScreen(Engine::Scene& scene, const char* name, Engine::GameObject* parent) {
+    Engine::GameObject* object = scene.CreateObject(name, parent);
+    Engine::RectTransform* rect = object->AddComponent<Engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return object;
+}
+
+}  // namespace
+
+void StartupScenes::BuildPreloadScene(Engine::Scene& scene) {
+    // What the state tree needs while it is built comes first, so it has woken before anything asks for it.
+    Engine::GameObject* gameInfo = scene.CreateObject("GameInfo");
+    gameInfo->AddComponent<GameInfo>();
+    gameInfo->AddComponent<DontDestroyOnLoad>();
+
+    Engine::GameObject* settings = scene.CreateObject("GameSettings");
+    settings->AddComponent<Kelbo::Settings::GameSettings>();
+    settings->AddComponent<DontDestroyOnLoad>();
+
+    // Off until the game scene is initialised.
+    Engine::GameObject* heartbeat = scene.CreateObject("TimerTicker");
+    heartbeat->AddComponent<Kelbo::Time::Timer::TimerTicker>();
+    heartbeat->AddComponent<DontDestroyOnLoad>();
+
+    // The preload interface covers the game scene until the game scene is initialised, so it is kept alive too.
+    Engine::GameObject* interfaceRoot = FullScreen(scene, "PreloadInterface", nullptr);
+    Engine::Canvas* canvas = interfaceRoot->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(100);
+    interfaceRoot->AddComponent<DontDestroyOnLoad>();
+    Engine::GameObject* windowObject = FullScreen(scene, "PreloadWindow", interfaceRoot);
+    Engine::CanvasGroup* group = windowObject->AddComponent<Engine::CanvasGroup>();
+    Engine::GameObject* backgroundObject = FullScreen(scene, "Background", windowObject);
+    Engine::Image* background = backgroundObject->AddComponent<Engine::Image>();
+    background->SetColor({0.08f, 0.11f, 0.16f, 0.0f});  // faded in before the switch
+    windowObject->AddComponent<Kelbo::UI::Windows::Animations::EmergenceWindowAnimation>(group, nullptr);
+    auto* window = windowObject->AddComponent<Preloading::UI::PreloadWindow>(background, interfaceRoot);
+
+    scene.CreateObject("Preload")->AddComponent<Preloading::Preload>(window);
+    scene.CreateObject("SaveLoad")->AddComponent<NewGameLoader>();
+}
+
+void StartupScenes::BuildGameScene(Engine::Scene& scene) {
+    // Listening before the initializer can finish.
+    scene.CreateObject("Heartbeat")->AddComponent<HeartbeatStarter>();
+    scene.CreateObject("Container")->AddComponent<GameContainer::Container>();
+
+    Engine::GameObject* initialization = scene.CreateObject("GameInfoInitializer");
+    auto* initializer = initialization->AddComponent<Kelbo::Initialization::Initializer>();
+    // The world, the displays and the screens join these lists as they are built.
+    initializer->SetInitializationComponents({});
+    initializer->SetThreadInitializationComponents({});
+    initialization->AddComponent<GameInfoInitializer>(initializer);
+}
+
+void StartupScenes::Register(Engine::Runtime& runtime) {
+    runtime.RegisterScene(PreloadSceneIndex, "Preload", &StartupScenes::BuildPreloadScene);
+    runtime.RegisterScene(GameSceneIndex, "Game", &StartupScenes::BuildGameScene);
+}
+
+}  // namespace Game::Core::Startup
