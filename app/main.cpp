@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/StationScenes.h"
+#include "Saving/FileWorker.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Drivers.h"
 #include "engine/Core/Runtime.h"
@@ -17,6 +18,7 @@
 #include "engine/Services/DesktopServices.h"
 #include "engine/Services/Services.h"
 #include "engine/System/Log.h"
+#include "engine/System/MainThread.h"
 #include "engine/System/Random.h"
 #include "engine/System/WallClock.h"
 
@@ -100,7 +102,12 @@ int main(int argc, char** argv) {
             Engine::HeadlessDriver driver(runtime);
             driver.FollowClock(simulatedClock);
             const std::int64_t total = static_cast<std::int64_t>(seconds * 60.0 + 0.5);
-            while (frames < total && !runtime.QuitRequested() && !g_stop.load()) frames += driver.RunFrames(1);
+            while (frames < total && !runtime.QuitRequested() && !g_stop.load()) {
+                // Simulated time does not pass while save files are read or written, so a run is the same
+                // however fast the disk is.
+                Kelbo::Saving::FileWorker::WaitIdle();
+                frames += driver.RunFrames(1);
+            }
             simulatedSeconds = static_cast<double>(frames) / 60.0;
         } else {
             Engine::RealTimeDriver driver(runtime);
@@ -124,6 +131,10 @@ int main(int argc, char** argv) {
         }
         // Quitting goes through the same path whatever stopped the loop.
         runtime.Quit();
+        // The quit save reaches the cloud copy through the dispatcher; the files are finished before leaving.
+        for (int i = 0; i < 8 && Engine::MainThread::Drain() > 0; ++i) {
+        }
+        Kelbo::Saving::FileWorker::WaitIdle();
         summary = Station::Summary(runtime);
         Engine::Services::Reset();
     } catch (const std::exception& e) {

@@ -8,7 +8,9 @@ namespace Game::Core {
 GameInfo::GameInfo() = default;
 
 GameInfo::~GameInfo() {
+    _analytics.reset();
     _globalBonuses.reset();
+    _purchases.reset();
     _world.reset();
 }
 
@@ -24,6 +26,7 @@ void GameInfo::Init(const Data::GameInfoStateData& stateData) {
     auto tutorialInfo = std::make_unique<Core::TutorialInfo>(stateData.TutorialInfo);
     auto offlineEarnings = std::make_unique<Core::OfflineEarnings>(stateData.OfflineEarnings);
     auto world = std::make_unique<World::WorldState>(stateData.World);
+    auto purchases = std::make_unique<Game::Purchasing::Purchases>(stateData.Purchases);
     auto globalBonuses =
         std::make_unique<GlobalBonuses>(world->Business().DeptPoints(), world->Business().Rooms());
 
@@ -33,8 +36,10 @@ void GameInfo::Init(const Data::GameInfoStateData& stateData) {
     _tutorialInfo = std::move(tutorialInfo);
     _offlineEarnings = std::move(offlineEarnings);
     _world = std::move(world);
-    _purchases = stateData.Purchases;
+    _purchases = std::move(purchases);
     _globalBonuses = std::move(globalBonuses);
+    // Reads the world through the root, so it is built once the world is in place; it cannot fail.
+    _analytics = std::make_unique<Game::Analytics::GameAnalytics>(*this);
 
     _isLoaded = true;
     Loaded.Raise();
@@ -50,7 +55,7 @@ Data::GameInfoStateData GameInfo::GetStateData() {
     data.TutorialInfo = _tutorialInfo->GetStateData();
     data.OfflineEarnings = _offlineEarnings->GetStateData();
     data.World = _world->GetStateData();
-    data.Purchases = _purchases;
+    data.Purchases = _purchases->GetStateData();
     return data;
 }
 

@@ -3,12 +3,14 @@
 
 #include <memory>
 
+#include "Game/Analytics/GameAnalytics.h"
 #include "Game/Core/Data/GameInfoStateData.h"
 #include "Game/Core/GlobalBonuses.h"
 #include "Game/Core/OfflineEarnings.h"
 #include "Game/Core/SystemInfo.h"
 #include "Game/Core/TutorialInfo.h"
 #include "Game/Core/World/WorldState.h"
+#include "Game/Purchasing/Purchases.h"
 #include "Kelbo/Common/SingletonBehaviour.h"
 #include "Kelbo/Settings/GameSettings.h"
 #include "engine/Core/Event.h"
@@ -33,13 +35,13 @@ public:
     Core::OfflineEarnings* OfflineEarnings() const { return _offlineEarnings.get(); }
     World::WorldState* World() const { return _world.get(); }
 
-    // The store is not modelled yet: its record is kept as read and written back as it came.
-    const Game::Purchasing::Data::PurchasesStateData& PurchasesData() const { return _purchases; }
+    Game::Purchasing::Purchases* Purchases() const { return _purchases.get(); }
+    Game::Analytics::GameAnalytics* Analytics() const { return _analytics.get(); }
 
     // Builds the tree, in order: the settings (needs the scene's GameSettings), the system record, the tutorial
-    // flag, the offline earnings, the world, the global bonuses; then IsLoaded and Loaded. Only the first call that
-    // succeeds counts. A bad configuration asset throws Engine::ResourceError naming the file and id, and leaves the
-    // root unloaded.
+    // flag, the offline earnings, the world, the store (its reward accrual should be in the scene), the global
+    // bonuses; then IsLoaded and Loaded. Only the first call that succeeds counts. A bad configuration asset
+    // throws Engine::ResourceError naming the file and id, and leaves the root unloaded.
     void Init(const Data::GameInfoStateData& stateData);
 
     // The whole save record; moves the play time on and stamps the save time. Throws std::logic_error before the
@@ -55,7 +57,10 @@ private:
     std::unique_ptr<Core::TutorialInfo> _tutorialInfo;
     std::unique_ptr<Core::OfflineEarnings> _offlineEarnings;
     std::unique_ptr<World::WorldState> _world;
-    Game::Purchasing::Data::PurchasesStateData _purchases;
+    // Its managers and x2 bonus are factors of the global bonus, so it goes after the global bonus.
+    std::unique_ptr<Game::Purchasing::Purchases> _purchases;
+    // Watches the world's rooms, so it goes before the world.
+    std::unique_ptr<Game::Analytics::GameAnalytics> _analytics;
     // Takes its factor back out of the rooms and departure points when it goes, so it goes before the world.
     std::unique_ptr<GlobalBonuses> _globalBonuses;
 };

@@ -165,10 +165,19 @@ TEST(SaveRecordRoundTrip, AFullStateIsSavedAndLoadedBackEqual) {
         const GameInfoStateData gathered = run.gameInfo->GetStateData();
         saved = Text(gathered);
 
-        // The parts not modelled yet come back exactly as they went in.
-        EXPECT_EQ(Engine::ToJsonText(gathered.World.Missions), Engine::ToJsonText(played.World.Missions));
-        EXPECT_EQ(Engine::ToJsonText(gathered.World.Achievements), Engine::ToJsonText(played.World.Achievements));
-        EXPECT_EQ(Engine::ToJsonText(gathered.Purchases), Engine::ToJsonText(played.Purchases));
+        // Missions and achievements are rebuilt over their configuration: the story group resumes where it was
+        // with its carried progress, and records of achievements that are not configured are dropped.
+        ASSERT_EQ(gathered.World.Missions.Groups.size(), 4u);
+        EXPECT_EQ(gathered.World.Missions.Groups[0].MissionId, 4);
+        EXPECT_EQ(gathered.World.Missions.Groups[0].Mission.Progress, 2.0);
+        EXPECT_EQ(gathered.World.Achievements.Content.size(), Assets("Game/Achievements/").size());
+        // The store keeps what was bought and lists every configured manager.
+        EXPECT_EQ(gathered.Purchases.PurchaseCounterValue, 3);
+        EXPECT_EQ(Engine::ToJsonText(gathered.Purchases.DisabledAds), Engine::ToJsonText(played.Purchases.DisabledAds));
+        EXPECT_EQ(Engine::ToJsonText(gathered.Purchases.Managers),
+                  R"({"Managers":[{"Id":1,"IsPurchased":true},{"Id":2,"IsPurchased":false},)"
+                  R"({"Id":3,"IsPurchased":false}]})");
+        EXPECT_EQ(gathered.Purchases.Chests.FreeKeysCount, 5);
         // The modelled parts carry what was loaded and what happened since.
         EXPECT_EQ(gathered.SystemInfo.TotalPlayTime, 4003);
         EXPECT_EQ(gathered.SystemInfo.LastUniqueId, 17);

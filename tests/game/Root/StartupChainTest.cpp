@@ -15,10 +15,12 @@
 #include "Kelbo/Initialization/Initializer.h"
 #include "Preloading/Preload.h"
 #include "Preloading/UI/PreloadWindow.h"
+#include "Saving/FileWorker.h"
 #include "engine/Core/Application.h"
 #include "engine/UI/Image.h"
 #include "game/Departure/DepartureTestSupport.h"
 #include "game/Root/RootTestSupport.h"
+#include "game/SaveFlow/SaveFlowTestSupport.h"
 
 namespace RootTests {
 namespace {
@@ -44,6 +46,7 @@ protected:
     }
 
     FixedClock clock;
+    SaveFlowTests::DataFolder dataFolder;  // the save loader reads and writes the saves there
     Engine::Runtime runtime;
     Engine::EventToken initializedToken = 0;
     std::int64_t initializedAtFrame = -1;
@@ -71,7 +74,7 @@ TEST_F(StartupChainTest, PreloadHandsOverToTheInitialisedGameScene) {
     ASSERT_EQ(preloadInterface->Name(), "PreloadInterface");
     auto* background = preloadInterface->GetComponentInChildren<Engine::Image>();
     ASSERT_NE(background, nullptr);
-    EXPECT_FALSE(gameInfo->IsLoaded());  // the save loader answers on the first frame
+    EXPECT_FALSE(gameInfo->IsLoaded());  // the save loader reads the save files first
 
     int loaded = 0;
     gameInfo->Loaded.Add([&] { ++loaded; });
@@ -79,6 +82,7 @@ TEST_F(StartupChainTest, PreloadHandsOverToTheInitialisedGameScene) {
     float alphaAtSwitch = -1;
     bool heartbeatBeforeInitialized = false;
     for (int frame = 0; frame < 600 && interfaceGoneAt < 0; ++frame) {
+        Kelbo::Saving::FileWorker::WaitIdle();
         runtime.Step(Frame);
         const std::int64_t now = Engine::Time::FrameCount();
         if (loadedAt < 0 && gameInfo->IsLoaded()) loadedAt = now;
@@ -91,8 +95,8 @@ TEST_F(StartupChainTest, PreloadHandsOverToTheInitialisedGameScene) {
         if (!preloadInterface) interfaceGoneAt = now;
     }
 
-    EXPECT_EQ(loaded, 1);  // once, on the first frame
-    EXPECT_EQ(loadedAt, 1);
+    EXPECT_EQ(loaded, 1);  // once, in the first frames
+    EXPECT_GT(loadedAt, 0);
     ASSERT_GT(gameSceneAt, 0) << "the game scene never activated";
     // The wait of a second, the held load and the quarter second before the fade, then the whole fade.
     EXPECT_GE(gameSceneAt, loadedAt + 60 + 15 + 30);
@@ -132,7 +136,10 @@ TEST_F(StartupChainTest, ABadContentFileStopsTheStartWithItsMessage) {
     content.Write("Game/Visitors/9_Broken.json", R"({"Id": 1})");
     runtime.LoadScene(StartupScenes::PreloadSceneIndex);
     try {
-        runtime.Step(Frame);
+        for (int frame = 0; frame < 10; ++frame) {
+            Kelbo::Saving::FileWorker::WaitIdle();
+            runtime.Step(Frame);
+        }
         ADD_FAILURE() << "the start went on";
     } catch (const Engine::ResourceError& e) {
         EXPECT_NE(std::string(e.what()).find("9_Broken.json: visitor kind 1"), std::string::npos) << e.what();

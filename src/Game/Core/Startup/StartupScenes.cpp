@@ -4,13 +4,18 @@
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/GameInfoInitializer.h"
 #include "Game/Core/Startup/HeartbeatStarter.h"
-#include "Game/Core/Startup/NewGameLoader.h"
+#include "Game/Core/Saving/SaveLoad.h"
+#include "Game/Core/Saving/SavingGame.h"
 #include "Game/GameContainer/Container.h"
+#include "Game/Handlers/ManagersHandler.h"
+#include "Game/Handlers/TemporaryMoneyBonusHandler.h"
+#include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Kelbo/Common/DontDestroyOnLoad.h"
 #include "Kelbo/Initialization/Initializer.h"
 #include "Kelbo/Settings/GameSettings.h"
 #include "Kelbo/Time/Timer/TimerTicker.h"
 #include "Kelbo/UI/Windows/Animations/EmergenceWindowAnimation.h"
+#include "OnlineServices/GameServices.h"
 #include "Preloading/Preload.h"
 #include "Preloading/UI/PreloadWindow.h"
 #include "engine/UI/Canvas.h"
@@ -39,8 +44,13 @@ Engine::GameObject* FullScreen(Engine::Scene& scene, const char* name, Engine::G
 void StartupScenes::BuildPreloadScene(Engine::Scene& scene) {
     // What the state tree needs while it is built comes first, so it has woken before anything asks for it.
     Engine::GameObject* gameInfo = scene.CreateObject("GameInfo");
-    gameInfo->AddComponent<GameInfo>();
+    GameInfo* root = gameInfo->AddComponent<GameInfo>();
     gameInfo->AddComponent<DontDestroyOnLoad>();
+
+    // The store pays through it, so it exists before the tree is built.
+    Engine::GameObject* rewards = scene.CreateObject("RewardAccrual");
+    rewards->AddComponent<Purchasing::Reward::RewardAccrual>(root);
+    rewards->AddComponent<DontDestroyOnLoad>();
 
     Engine::GameObject* settings = scene.CreateObject("GameSettings");
     settings->AddComponent<Kelbo::Settings::GameSettings>();
@@ -50,6 +60,15 @@ void StartupScenes::BuildPreloadScene(Engine::Scene& scene) {
     Engine::GameObject* heartbeat = scene.CreateObject("TimerTicker");
     heartbeat->AddComponent<Kelbo::Time::Timer::TimerTicker>();
     heartbeat->AddComponent<DontDestroyOnLoad>();
+
+    // The sign-in first, so the save loader finds it; the game scene saves through all three.
+    Engine::GameObject* services = scene.CreateObject("GameServices");
+    auto* gameServices = services->AddComponent<Kelbo::OnlineServices::GameServices>();
+    services->AddComponent<DontDestroyOnLoad>();
+    Engine::GameObject* saving = scene.CreateObject("SaveLoad");
+    auto* saveLoad = saving->AddComponent<Saving::SaveLoad>(gameServices, root);
+    saving->AddComponent<Saving::SavingGame>(root, saveLoad);
+    saving->AddComponent<DontDestroyOnLoad>();
 
     // The preload interface covers the game scene until the game scene is initialised, so it is kept alive too.
     Engine::GameObject* interfaceRoot = FullScreen(scene, "PreloadInterface", nullptr);
@@ -65,13 +84,14 @@ void StartupScenes::BuildPreloadScene(Engine::Scene& scene) {
     auto* window = windowObject->AddComponent<Preloading::UI::PreloadWindow>(background, interfaceRoot);
 
     scene.CreateObject("Preload")->AddComponent<Preloading::Preload>(window);
-    scene.CreateObject("SaveLoad")->AddComponent<NewGameLoader>();
 }
 
 void StartupScenes::BuildGameScene(Engine::Scene& scene) {
     // Listening before the initializer can finish.
     scene.CreateObject("Heartbeat")->AddComponent<HeartbeatStarter>();
     scene.CreateObject("Container")->AddComponent<GameContainer::Container>();
+    scene.CreateObject("ManagersHandler")->AddComponent<Handlers::ManagersHandler>();
+    scene.CreateObject("TemporaryMoneyBonusHandler")->AddComponent<Handlers::TemporaryMoneyBonusHandler>();
 
     Engine::GameObject* initialization = scene.CreateObject("GameInfoInitializer");
     auto* initializer = initialization->AddComponent<Kelbo::Initialization::Initializer>();

@@ -1,11 +1,13 @@
-// The world: its clock, the currencies, the business, and the records of the missions and achievements.
+// The world: its clock, the currencies, the business, the missions and the achievements.
 #pragma once
 
 #include <memory>
 
+#include "Game/Core/World/Achievements/AchievementStateCollection.h"
 #include "Game/Core/World/BusinessState.h"
 #include "Game/Core/World/Data/WorldStateData.h"
 #include "Game/Core/World/GameCurrency.h"
+#include "Game/Core/World/Missions/MissionCollection.h"
 #include "Game/Core/World/WorldTime.h"
 #include "Kelbo/Common/Singleton.h"
 
@@ -13,7 +15,8 @@ namespace Game::Core::World {
 
 class WorldState : public Kelbo::Common::Singleton<WorldState> {
 public:
-    // Registers as the instance, then builds the clock, the currencies and the business in that order.
+    // Registers as the instance, then builds the clock, the currencies, the business, the missions and the
+    // achievements in that order.
     explicit WorldState(const Data::WorldStateData& stateData);
     ~WorldState();
     WorldState(const WorldState&) = delete;
@@ -26,10 +29,10 @@ public:
     BusinessState& Business() { return *_business; }
     const BusinessState& Business() const { return *_business; }
 
-    // The missions and achievements are not modelled yet: their records are kept as read and written back as they
-    // came, so that no progress is lost meanwhile.
-    const Missions::Data::MissionCollectionStateData& MissionsData() const { return _missions; }
-    const Achievements::Data::AchievementStateCollectionData& AchievementsData() const { return _achievements; }
+    Missions::MissionCollection& Missions() { return *_missions; }
+    const Missions::MissionCollection& Missions() const { return *_missions; }
+    Achievements::AchievementStateCollection& Achievements() { return *_achievements; }
+    const Achievements::AchievementStateCollection& Achievements() const { return *_achievements; }
 
     Data::WorldStateData GetStateData() const;
 
@@ -37,8 +40,8 @@ private:
     std::unique_ptr<World::WorldTime> _worldTime;
     std::unique_ptr<GameCurrency> _currency;
     std::unique_ptr<BusinessState> _business;
-    Missions::Data::MissionCollectionStateData _missions;
-    Achievements::Data::AchievementStateCollectionData _achievements;
+    std::unique_ptr<Missions::MissionCollection> _missions;
+    std::unique_ptr<Achievements::AchievementStateCollection> _achievements;
 };
 
 }  // namespace Game::Core::World

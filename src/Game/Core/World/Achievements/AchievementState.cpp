@@ -1,0 +1,81 @@
+// One achievement.
+#include "Game/Core/World/Achievements/AchievementState.h"
+
+#include "Game/Core/World/Achievements/Goals/EmptyGoal.h"
+#include "Game/Core/World/Achievements/Goals/PurchaseRoomGoal.h"
+#include "Game/Purchasing/Reward/RewardAccrual.h"
+#include "engine/System/Log.h"
+
+namespace Game::Core::World::Achievements {
+
+AchievementState::AchievementState(const Data::AchievementStateData& stateData,
+                                   const Data::AchievementConfig& config, Rooms::RoomStateCollection& rooms)
+    : _isCompleted(stateData.IsRewardReceived),
+      _isRewardReceived(stateData.IsRewardReceived),
+      _id(config.Id),
+      _config(config),
+      _rooms(rooms) {
+    SetGoal();
+}
+
+AchievementState::~AchievementState() { StopFollowing(); }
+
+void AchievementState::SetGoal() {
+    if (_config.AchievementType == Data::AchievementType::PurchaseRoom)
+        _goal = std::make_unique<Goals::PurchaseRoomGoal>(_config, _rooms);
+    else
+        _goal = std::make_unique<Goals::EmptyGoal>(_config);
+    if (_isCompleted) return;
+    _goal->ProgressChanged().Add(this, &AchievementState::OnGoalProgressChanged);
+    _isFollowing = true;
+    SetIsCompleted(_goal->IsCompleted());
+    if (!_isCompleted) _goal->Completed().Add(this, &AchievementState::OnGoalCompleted);
+}
+
+void AchievementState::SetIsCompleted(bool isCompleted) {
+    const bool changed = isCompleted && !_isCompleted;
+    _isCompleted = isCompleted;
+    if (changed) Completed.Raise(this);
+}
+
+void AchievementState::SetIsRewardReceived(bool isRewardReceived) {
+    const bool changed = isRewardReceived && !_isRewardReceived;
+    _isRewardReceived = isRewardReceived;
+    if (changed) RewardReceived.Raise();
+}
+
+void AchievementState::OnGoalProgressChanged() { ProgressChanged.Raise(); }
+
+void AchievementState::OnGoalCompleted() {
+    StopFollowing();
+    SetIsCompleted(true);
+}
+
+void AchievementState::StopFollowing() {
+    if (!_isFollowing) return;
+    _isFollowing = false;
+    _goal->ProgressChanged().Remove(this, &AchievementState::OnGoalProgressChanged);
+    _goal->Completed().Remove(this, &AchievementState::OnGoalCompleted);
+}
+
+void AchievementState::GetReward() {
+    // Checked here and not only in the window, so no caller can pay an achievement twice.
+    if (!_isCompleted || _isRewardReceived) return;
+    auto* accrual = Game::Purchasing::Reward::RewardAccrual::Instance();
+    if (!accrual) {
+        Engine::Log::Warn("achievement ", _id, ": there is no reward accrual to pay the reward; not received");
+        return;
+    }
+    accrual->Accrue(_config.RewardType, _config.RewardCount);
+    SetIsRewardReceived(true);
+}
+
+Data::AchievementStateData AchievementState::GetStateData() const {
+    Data::AchievementStateData data;
+    data.Id = _id;
+    data.TargetProgress = _goal->TargetProgress();
+    data.IsRewardReceived = _isRewardReceived;
+    return data;
+}
+
+}  // namespace Game::Core::World::Achievements

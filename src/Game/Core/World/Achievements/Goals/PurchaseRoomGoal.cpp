@@ -1,0 +1,47 @@
+// Achievement goal: a room is open.
+#include "Game/Core/World/Achievements/Goals/PurchaseRoomGoal.h"
+
+#include "Game/Core/World/Rooms/RoomStateCollection.h"
+
+namespace Game::Core::World::Achievements::Goals {
+
+namespace {
+
+std::string RoomNameKey(const Rooms::RoomState* room) { return room ? room->Config().Name : std::string(); }
+
+}  // namespace
+
+PurchaseRoomGoal::PurchaseRoomGoal(const Data::AchievementConfig& config, Rooms::RoomStateCollection& rooms)
+    : _roomState(rooms.GetItem(config.AchievementTarget)),
+      _config(config),
+      _roomKeyValue(RoomNameKey(_roomState)) {
+    _keyValue.SetKey(_config.Description);
+    if (!_roomState) return;
+    _isCompleted = _roomState->IsOpen();
+    if (_isCompleted) return;
+    _roomState->OpenChanged().Add(this, &PurchaseRoomGoal::OnOpenChanged);
+    _isWatching = true;
+}
+
+PurchaseRoomGoal::~PurchaseRoomGoal() { StopWatching(); }
+
+void PurchaseRoomGoal::OnOpenChanged(bool isOpen) {
+    if (!isOpen) return;
+    StopWatching();
+    if (_isCompleted) return;
+    _isCompleted = true;
+    _completed.Raise();
+}
+
+void PurchaseRoomGoal::StopWatching() {
+    if (!_isWatching) return;
+    _isWatching = false;
+    _roomState->OpenChanged().Remove(this, &PurchaseRoomGoal::OnOpenChanged);
+}
+
+std::string PurchaseRoomGoal::GetDescription() {
+    _keyValue.SetValue(_roomKeyValue.Value());
+    return _keyValue.Value();
+}
+
+}  // namespace Game::Core::World::Achievements::Goals

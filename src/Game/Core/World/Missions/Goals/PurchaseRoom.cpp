@@ -1,0 +1,38 @@
+// Goal: open a room.
+#include "Game/Core/World/Missions/Goals/PurchaseRoom.h"
+
+#include "Game/Core/World/Missions/Goals/GoalText.h"
+#include "Game/Core/World/Rooms/RoomStateCollection.h"
+
+namespace Game::Core::World::Missions::Goals {
+
+PurchaseRoom::PurchaseRoom(const Data::MissionConfig& config, const MissionContext& context)
+    : Goal(1.0, 0.0), _config(config) {
+    if (context.Rooms) _roomState = context.Rooms->GetItem(config.RoomId);
+    if (!_roomState) return;
+    _roomState->OpenChanged().Add(this, &PurchaseRoom::OnOpenChanged);
+    _isWatching = true;
+    OnOpenChanged(_roomState->IsOpen());
+}
+
+PurchaseRoom::~PurchaseRoom() { StopWatching(); }
+
+void PurchaseRoom::OnOpenChanged(bool isOpen) {
+    if (!isOpen) return;
+    StopWatching();
+    SetProgress(1.0);
+}
+
+void PurchaseRoom::StopWatching() {
+    if (!_isWatching) return;
+    _isWatching = false;
+    _roomState->OpenChanged().Remove(this, &PurchaseRoom::OnOpenChanged);
+}
+
+std::string PurchaseRoom::GetDescription() const {
+    return GoalText::Format(_config.Description, {GoalText::RoomName(_roomState)});
+}
+
+std::string PurchaseRoom::ProgressToString() const { return GoalText::Fraction(Progress(), TargetProgress()); }
+
+}  // namespace Game::Core::World::Missions::Goals

@@ -1,0 +1,33 @@
+// Goal: open a room. 1 of 1 once the room is open, already at construction for a room that is open.
+#pragma once
+
+#include "Game/Core/World/Missions/Data/MissionConfig.h"
+#include "Game/Core/World/Missions/Goals/Goal.h"
+#include "Game/Core/World/Missions/MissionContext.h"
+
+namespace Game::Core::World::Rooms {
+class RoomState;
+}
+
+namespace Game::Core::World::Missions::Goals {
+
+class PurchaseRoom : public Goal {
+public:
+    PurchaseRoom(const Data::MissionConfig& config, const MissionContext& context);
+    ~PurchaseRoom() override;
+
+    std::string GetDescription() const override;
+    std::string ProgressToString() const override;
+    // Unsubscribes by itself on the first open.
+    void Clear() override {}
+
+private:
+    void OnOpenChanged(bool isOpen);
+    void StopWatching();
+
+    Rooms::RoomState* _roomState = nullptr;
+    Data::MissionConfig _config;
+    bool _isWatching = false;
+};
+
+}  // namespace Game::Core::World::Missions::Goals
