@@ -65,7 +65,7 @@ void CallbackThread::Run() {
         try {
             work();
         } catch (const std::exception& e) {
-            Log::Err("callback thread: a callback failed: ", e.what());
+            Log::Error("callback thread: a callback failed: ", e.what());
         } catch (...) {
             Log::Error("callback thread: a callback failed");
         }

@@ -34,7 +34,7 @@ void DesktopAnalytics::LogEvent(const std::string& name, const std::string& para
     out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     out_.flush();
     if (!out_) {
-        if (!warned_) Log::Warn("analytics: cannot write ", file_.string());
+        if (!warned_) Log::Warning("analytics: cannot write ", file_.string());
         warned_ = true;
         out_.close();
         out_.clear();

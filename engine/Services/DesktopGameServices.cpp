@@ -94,7 +94,7 @@ void DesktopGameServices::OpenSavedGame(const std::string& name, OpenCallback ca
 SavedGameStatus DesktopGameServices::Open(const std::string& name, SavedGame& game) {
     if (!signedIn_) return SavedGameStatus::AuthenticationError;
     if (!IsValidName(name)) {
-        Log::Warn("game services: refused saved game name \"", name, "\"");
+        Log::Warning("game services: refused saved game name \"", name, "\"");
         return SavedGameStatus::InternalError;
     }
     const std::filesystem::path dir = folder_ / name;
@@ -114,7 +114,7 @@ SavedGameStatus DesktopGameServices::Open(const std::string& name, SavedGame& ga
             std::filesystem::path aside = file;
             aside += ".corrupt";
             std::filesystem::rename(file, aside, ec);
-            Log::Warn("game services: unreadable version ", file.string(), " moved aside");
+            Log::Warning("game services: unreadable version ", file.string(), " moved aside");
         }
     }
 
@@ -137,14 +137,14 @@ SavedGameStatus DesktopGameServices::Open(const std::string& name, SavedGame& ga
                 std::string error;
                 if (!AtomicFile::Write(dir / kCurrent, Encode(name, update, winner->savedFileTime, winner->data),
                                        error)) {
-                    Log::Warn("game services: cannot resolve a conflict of \"", name, "\": ", error);
+                    Log::Warning("game services: cannot resolve a conflict of \"", name, "\": ", error);
                     return SavedGameStatus::InternalError;
                 }
             }
             for (const Version& v : versions)
                 if (v.file.filename() != kCurrent) std::filesystem::remove(v.file, ec);
             if (versions.size() > 1)
-                Log::Inf("game services: resolved ", versions.size(), " versions of \"", name,
+                Log::Info("game services: resolved ", versions.size(), " versions of \"", name,
                          "\" by the longest played time");
         }
         opened.description = winner->description;
@@ -165,7 +165,7 @@ void DesktopGameServices::CommitUpdate(const SavedGame& game, const SavedGameUpd
         std::string error;
         const std::int64_t now = WallClock::ToFileTime(WallClock::Now());
         if (!AtomicFile::Write(folder_ / game.name / kCurrent, Encode(game.name, update, now, data), error)) {
-            Log::Warn("game services: commit of \"", game.name, "\" failed: ", error);
+            Log::Warning("game services: commit of \"", game.name, "\" failed: ", error);
             status = SavedGameStatus::InternalError;
         }
     }

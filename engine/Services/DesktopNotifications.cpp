@@ -57,7 +57,7 @@ void DesktopNotifications::Load() {
     try {
         record = ParseJson(text, file_.string()).get<ScheduleRecord>();
     } catch (const std::exception& e) {
-        Log::Warn("notifications: ignoring an unreadable schedule: ", e.what());
+        Log::Warning("notifications: ignoring an unreadable schedule: ", e.what());
         return;
     }
     for (const ChannelRecord& c : record.channels) channels_.push_back({c.id, c.name, c.description, c.importance});
@@ -66,7 +66,7 @@ void DesktopNotifications::Load() {
     for (const NotificationRecord& n : record.notifications) {
         LocalNotification notification{n.title, n.text, WallClock::FromFileTime(n.fireTime), n.channel};
         if (notification.fireTime <= now) {
-            Log::Inf("notification shown while the game was closed (", ToIsoUtc(notification.fireTime), "): ",
+            Log::Info("notification shown while the game was closed (", ToIsoUtc(notification.fireTime), "): ",
                      n.title, ": ", n.text);
             dropped = true;
             continue;
@@ -89,7 +89,7 @@ void DesktopNotifications::Save() const {
     std::string error;
     // Texts come from localization files: bad UTF-8 is replaced rather than failing the write.
     if (!AtomicFile::Write(file_, json.dump(2, ' ', false, Json::error_handler_t::replace), error))
-        Log::Warn("notifications: cannot keep the schedule: ", error);
+        Log::Warning("notifications: cannot keep the schedule: ", error);
 }
 
 int DesktopNotifications::TakeId() {
@@ -125,7 +125,7 @@ int DesktopNotifications::SendNotification(const LocalNotification& notification
     const int id = TakeId();
     scheduled_.push_back({id, notification});
     Save();
-    Log::Inf("notification #", id, " scheduled for ", ToIsoUtc(notification.fireTime), ": ", notification.title);
+    Log::Info("notification #", id, " scheduled for ", ToIsoUtc(notification.fireTime), ": ", notification.title);
     return id;
 }
 
@@ -154,7 +154,7 @@ void DesktopNotifications::Poll() {
     });
     // Removed before raising, so handlers may cancel or send freely.
     for (const Scheduled& s : due) {
-        Log::Inf("notification #", s.id, ": ", s.notification.title, ": ", s.notification.text);
+        Log::Info("notification #", s.id, ": ", s.notification.title, ": ", s.notification.text);
         received_.Raise(s.id);
     }
 }

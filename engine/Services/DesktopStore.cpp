@@ -29,12 +29,12 @@ void DesktopStore::Initialize(const std::vector<std::string>& productIds) {
         if (std::any_of(found.begin(), found.end(), asked)) continue;  // asked twice
         auto it = std::find_if(catalogue_.begin(), catalogue_.end(), asked);
         if (it != catalogue_.end()) found.push_back(*it);
-        else Log::Warn("test store: no product \"", id, "\" in the table");
+        else Log::Warning("test store: no product \"", id, "\" in the table");
     }
     Later([found = std::move(found)](DesktopStore& store) {
         store.products_ = found;
         store.initialized_ = true;
-        Log::Inf("test store: initialised with ", found.size(), " products");
+        Log::Info("test store: initialised with ", found.size(), " products");
         store.initializedEvent_.Raise();
     });
 }
@@ -77,15 +77,15 @@ void DesktopStore::Decide(const std::string& productId, PurchaseDecision decisio
     pending_.erase(productId);
     switch (decision) {
         case PurchaseDecision::Confirm:
-            Log::Inf("test store: purchase of \"", productId, "\" confirmed (no payment in the test store)");
+            Log::Info("test store: purchase of \"", productId, "\" confirmed (no payment in the test store)");
             completed_.Raise(productId);
             break;
         case PurchaseDecision::Cancel:
-            Log::Inf("test store: purchase of \"", productId, "\" cancelled");
+            Log::Info("test store: purchase of \"", productId, "\" cancelled");
             failed_.Raise(productId, PurchaseFailureReason::UserCancelled);
             break;
         case PurchaseDecision::Decline:
-            Log::Inf("test store: purchase of \"", productId, "\" declined");
+            Log::Info("test store: purchase of \"", productId, "\" declined");
             failed_.Raise(productId, PurchaseFailureReason::PaymentDeclined);
             break;
     }

@@ -26,7 +26,7 @@ void SimulatedAdsMediation::Initialize(const std::string& appKey, int adTypes,
         delay = settings_.initializeSeconds;
     }
     // The key is configuration, never written to the log.
-    Log::Inf("ads (simulated): initialising, ad types ", adTypes);
+    Log::Info("ads (simulated): initialising, ad types ", adTypes);
     const bool hasKey = !appKey.empty();
     worker_.Post(
         [this, hasKey, listener = std::move(listener)] {
@@ -55,7 +55,7 @@ void SimulatedAdsMediation::SetTesting(bool testMode) {
         std::lock_guard<std::mutex> lock(mutex_);
         testing_ = testMode;
     }
-    Log::Inf("ads (simulated): test mode ", testMode ? "on" : "off");
+    Log::Info("ads (simulated): test mode ", testMode ? "on" : "off");
 }
 
 bool SimulatedAdsMediation::IsTesting() const {

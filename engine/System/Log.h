@@ -12,17 +12,13 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 class Log {
 public:
     static void Write(LogLevel level, const std::string& message);
-    static void Info(const std::string& message) { Write(LogLevel::Info, message); }
-    static void Warning(const std::string& message) { Write(LogLevel::Warning, message); }
-    static void Error(const std::string& message) { Write(LogLevel::Error, message); }
-
-    // Streams its arguments into one message: Log::Warn("room ", id, " missing").
+    // Each streams its arguments into one message: Log::Warning("room ", id, " missing").
     template <class... Parts>
-    static void Warn(const Parts&... parts) { Warning(Concat(parts...)); }
+    static void Info(const Parts&... parts) { Write(LogLevel::Info, Concat(parts...)); }
     template <class... Parts>
-    static void Err(const Parts&... parts) { Error(Concat(parts...)); }
+    static void Warning(const Parts&... parts) { Write(LogLevel::Warning, Concat(parts...)); }
     template <class... Parts>
-    static void Inf(const Parts&... parts) { Info(Concat(parts...)); }
+    static void Error(const Parts&... parts) { Write(LogLevel::Error, Concat(parts...)); }
 
     template <class... Parts>
     static std::string Concat(const Parts&... parts) {

@@ -178,7 +178,7 @@ void CloudSave::CheckDeadline(std::uint64_t id) {
         WatchDeadline(id);
         return;
     }
-    Engine::Log::Warn("cloud save: no answer from the game services within ", _loadTimeLimit, " s");
+    Engine::Log::Warning("cloud save: no answer from the game services within ", _loadTimeLimit, " s");
     FinishRead(id, read->timeoutState, std::string());
 }
 

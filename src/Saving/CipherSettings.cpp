@@ -26,7 +26,7 @@ CipherSettings CipherSettings::FromEnvironment() {
         if (iv.size() == VIKeyLength)
             settings.VIKey = iv;
         else
-            Engine::Log::Warn("STATION_SAVE_IV must be ", VIKeyLength, " bytes (it has ", iv.size(),
+            Engine::Log::Warning("STATION_SAVE_IV must be ", VIKeyLength, " bytes (it has ", iv.size(),
                               "); the save cipher keeps its default");
     }
     return settings;

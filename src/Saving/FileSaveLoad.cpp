@@ -165,7 +165,7 @@ bool FileSaveLoad::Write(const std::string& data, const std::string& fileName, s
     auto fail = [&](std::string why, bool removeTemporary) {
         if (removeTemporary) ::unlink(temporary.c_str());
         error = std::move(why);
-        Engine::Log::Err("could not write save file ", path, ": ", error);
+        Engine::Log::Error("could not write save file ", path, ": ", error);
         return false;
     };
 
@@ -206,7 +206,7 @@ std::string FileSaveLoad::MoveAside(const std::string& fileName) const {
         }
         if (error != EEXIST && error != ENOTEMPTY) break;
     }
-    Engine::Log::Err("could not move the damaged save file ", path, " aside: ", ErrnoText(error));
+    Engine::Log::Error("could not move the damaged save file ", path, " aside: ", ErrnoText(error));
     return {};
 }
 

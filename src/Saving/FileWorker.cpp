@@ -51,7 +51,7 @@ private:
             try {
                 job();
             } catch (const std::exception& e) {
-                Engine::Log::Err("save file worker: ", e.what());
+                Engine::Log::Error("save file worker: ", e.what());
             } catch (...) {
                 Engine::Log::Error("save file worker: unknown error");
             }

@@ -115,7 +115,7 @@ private:
             text = AesEncryption::Encrypt(Engine::ToJsonText(data));
             return true;
         } catch (const std::exception& e) {
-            Engine::Log::Err("could not encode the save record for ", path, ": ", e.what());
+            Engine::Log::Error("could not encode the save record for ", path, ": ", e.what());
             return false;
         }
     }
@@ -157,7 +157,7 @@ private:
         }
         result.Status = LoadStatus::Damaged;
         result.MovedTo = source.MoveAside(fileName);
-        Engine::Log::Warn("save file ", source.PathOf(fileName), " did not load (", result.Reason, "); ",
+        Engine::Log::Warning("save file ", source.PathOf(fileName), " did not load (", result.Reason, "); ",
                           result.MovedTo.empty() ? std::string("it could not be moved aside")
                                                  : "moved aside to " + result.MovedTo,
                           "; using an empty record");
@@ -175,12 +175,12 @@ private:
             if (TryDecode(previous.Text, ignored, reason)) {
                 backupSource.Write(previous.Text, backupFileName, error);  // a failure is logged there
             } else {
-                Engine::Log::Warn("save file ", source.PathOf(fileName), " is damaged (", reason,
+                Engine::Log::Warning("save file ", source.PathOf(fileName), " is damaged (", reason,
                                   "); it is moved aside, not kept as the backup");
                 source.MoveAside(fileName);
             }
         } else if (previous.Status == FileReadStatus::Failed) {
-            Engine::Log::Warn("save file ", source.PathOf(fileName), " cannot be read (", previous.Error,
+            Engine::Log::Warning("save file ", source.PathOf(fileName), " cannot be read (", previous.Error,
                               "); it is moved aside, not kept as the backup");
             source.MoveAside(fileName);
         }

@@ -19,7 +19,7 @@ void ManagersHandler::Start() {
     if (!_gameInfo) _gameInfo = Core::GameInfo::Instance();
     Core::GameInfo* gameInfo = _gameInfo.Get();
     if (!gameInfo) {
-        Engine::Log::Warn("managers: no game root to take the managers' bonuses from");
+        Engine::Log::Warning("managers: no game root to take the managers' bonuses from");
         return;
     }
     if (gameInfo->IsLoaded())
@@ -51,7 +51,7 @@ void ManagersHandler::Apply(Purchasing::Offers::Managers::ManagerOfferSet& manag
     if (globalBonuses)
         globalBonuses->MultiplyBoosterDispatch(&managers.ProfitBonus(), Game::Data::BonusType::Profit);
     else
-        Engine::Log::Warn("managers: no global profit bonus to take the managers' profit factor");
+        Engine::Log::Warning("managers: no global profit bonus to take the managers' profit factor");
 
     _tempBonusTime = &tempBonusTime;
     _offlineTimeBooster = std::make_unique<Kelbo::Boosters::Common::Booster>(
@@ -61,7 +61,7 @@ void ManagersHandler::Apply(Purchasing::Offers::Managers::ManagerOfferSet& manag
     _reputation = &reputation;
     _reputationManager = managers.FindSpecial(RewardType::Reputation);
     if (!_reputationManager) {
-        Engine::Log::Warn("managers: no manager doubles the reputation; the configuration lacks one");
+        Engine::Log::Warning("managers: no manager doubles the reputation; the configuration lacks one");
         return;
     }
     if (_reputationManager->IsPurchased())

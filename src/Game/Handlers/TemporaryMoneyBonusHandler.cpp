@@ -15,7 +15,7 @@ void TemporaryMoneyBonusHandler::Start() {
     if (!_gameInfo) _gameInfo = Core::GameInfo::Instance();
     Core::GameInfo* gameInfo = _gameInfo.Get();
     if (!gameInfo) {
-        Engine::Log::Warn("temporary money bonus: no game root to take the bonus from");
+        Engine::Log::Warning("temporary money bonus: no game root to take the bonus from");
         return;
     }
     if (gameInfo->IsLoaded())

@@ -9,7 +9,7 @@ namespace {
 
 Reward::RewardAccrual* SceneRewardAccrual() {
     Reward::RewardAccrual* accrual = Reward::RewardAccrual::Instance();
-    if (!accrual) Engine::Log::Err("store: the start-up scene has no reward accrual; purchases will pay nothing");
+    if (!accrual) Engine::Log::Error("store: the start-up scene has no reward accrual; purchases will pay nothing");
     return accrual;
 }
 

@@ -9,7 +9,7 @@ namespace Kelbo::Analytics {
 
 void PurchaseAnalytics::Awake() {
     _purchase = GetComponent<Kelbo::Purchased::IPurchase<>>();
-    if (!_purchase) Engine::Log::Warn("[PurchaseAnalytics] '", gameObject().Name(), "' has no purchase to report");
+    if (!_purchase) Engine::Log::Warning("[PurchaseAnalytics] '", gameObject().Name(), "' has no purchase to report");
 }
 
 void PurchaseAnalytics::OnEnable() {

@@ -52,7 +52,7 @@ void KelboIAPListener::OnStoreInitialized() {
 void KelboIAPListener::OnStorePurchaseCompleted(std::string productId) { OnPurchased(productId); }
 
 void KelboIAPListener::OnStorePurchaseFailed(std::string productId, Engine::PurchaseFailureReason reason) {
-    Engine::Log::Inf("purchase of \"", productId, "\" not completed (reason ", static_cast<int>(reason), ")");
+    Engine::Log::Info("purchase of \"", productId, "\" not completed (reason ", static_cast<int>(reason), ")");
     OnPurchaseFailed(productId);
 }
 

@@ -42,10 +42,10 @@ void RunEntry(const Engine::Ref<Engine::Component>& entry, const char* what, Wor
     try {
         work();
     } catch (const std::exception& e) {
-        Engine::Log::Err("Initializer: ", what, " of ", NameOf(entry.Get()), " failed: ", e.what());
+        Engine::Log::Error("Initializer: ", what, " of ", NameOf(entry.Get()), " failed: ", e.what());
         throw;
     } catch (...) {
-        Engine::Log::Err("Initializer: ", what, " of ", NameOf(entry.Get()), " failed with an unknown error");
+        Engine::Log::Error("Initializer: ", what, " of ", NameOf(entry.Get()), " failed with an unknown error");
         throw;
     }
 }

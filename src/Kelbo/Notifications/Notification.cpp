@@ -64,7 +64,7 @@ std::vector<int> Notification::ScheduleAll() {
             notification.channelId = _channelId;
             id = service.SendNotification(notification);
         } catch (const std::exception& e) {
-            Engine::Log::Warn("[Notification] Reminder '", data.KeyLocTitle, "' not scheduled: ", e.what());
+            Engine::Log::Warning("[Notification] Reminder '", data.KeyLocTitle, "' not scheduled: ", e.what());
         }
         if (id != -1) ids.push_back(id);
     }

@@ -14,7 +14,7 @@ void SafeAreaResolution::SetOffset(float heightOffset) {
 
 void SafeAreaResolution::Awake() {
     _rect = Engine::RectOf(&gameObject());
-    if (!_rect) Engine::Log::Warn("SafeAreaResolution on '", gameObject().Name(), "' has no interface rectangle");
+    if (!_rect) Engine::Log::Warning("SafeAreaResolution on '", gameObject().Name(), "' has no interface rectangle");
     const Engine::Rect area = Engine::Screen::SafeArea();
     const float width = static_cast<float>(Engine::Screen::Width());
     const float height = static_cast<float>(Engine::Screen::Height());

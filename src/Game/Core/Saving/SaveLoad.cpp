@@ -74,7 +74,7 @@ Engine::Routine SaveLoad::LoadRoutine() {
         };
         if (!answered()) co_await Engine::Until(answered);
         if (!_isCloudAnswered)
-            Engine::Log::Warn("SaveLoad: the cloud copy did not answer within ", _cloudAnswerTimeLimit,
+            Engine::Log::Warning("SaveLoad: the cloud copy did not answer within ", _cloudAnswerTimeLimit,
                               " s; starting from the local save");
         StopListening();
     }
@@ -128,7 +128,7 @@ bool SaveLoad::Save(const GameInfoStateData& data) {
     try {
         saved = Local().Save(data);
     } catch (const std::exception& e) {
-        Engine::Log::Err("SaveLoad: the local save failed: ", e.what());
+        Engine::Log::Error("SaveLoad: the local save failed: ", e.what());
     }
     if (!saved) Engine::Log::Warning("SaveLoad: the game was not saved locally; the next save tries again");
     SendToCloud(data);
@@ -147,7 +147,7 @@ void SaveLoad::SendToCloud(const GameInfoStateData& data) {
     try {
         cloud->Save(Engine::ToJsonText(data));
     } catch (const std::exception& e) {
-        Engine::Log::Err("SaveLoad: the cloud save failed: ", e.what());
+        Engine::Log::Error("SaveLoad: the cloud save failed: ", e.what());
     }
 }
 

@@ -30,7 +30,7 @@ GameInfoStateData SaveLoadDataConvertor::GetData(const std::string& text, bool i
         return GetData(Engine::FromJsonText<GameInfoStateData>(plain, "save record"));
     } catch (const std::exception&) {
         // The payload itself is never logged: it is the player's save.
-        Engine::Log::Warn("a save copy is not a save record (", plain.size(), " characters); a new game is used");
+        Engine::Log::Warning("a save copy is not a save record (", plain.size(), " characters); a new game is used");
         return GetDefaultData();
     }
 }

@@ -16,7 +16,7 @@ bool MoneyBonus::IsReady() const { return Engine::WallClock::Now() >= _nextOffer
 double MoneyBonus::GetReward() const {
     const IProfitCalculator* calculator = _rewardAccrual ? _rewardAccrual->MoneyProfitCalculator() : nullptr;
     if (!calculator) {
-        Engine::Log::Warn("money bonus: no money calculator before the game state is loaded");
+        Engine::Log::Warning("money bonus: no money calculator before the game state is loaded");
         return 0.0;
     }
     return calculator->Calculate(Kelbo::Common::Extensions::Extension::GetRandom(_multiplierMinutes));

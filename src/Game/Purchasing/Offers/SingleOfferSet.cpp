@@ -21,7 +21,7 @@ SingleOfferSet::~SingleOfferSet() {
 
 void SingleOfferSet::OnOfferPurchased(SingleOffer* offer) {
     if (!_rewardAccrual) {
-        Engine::Log::Err("store: offer ", offer->Config().Id, " was bought, but there is no reward accrual to pay it");
+        Engine::Log::Error("store: offer ", offer->Config().Id, " was bought, but there is no reward accrual to pay it");
         return;
     }
     _rewardAccrual->Accrue(offer->Config().RewardType, offer->Config().Count);

@@ -28,7 +28,7 @@ int ClampToInt(std::int64_t value) {
 
 bool IsAmount(RewardType type, double reward) {
     if (std::isfinite(reward)) return true;
-    Engine::Log::Warn("reward accrual: a reward of type ", static_cast<int>(type), " that is not a finite number ",
+    Engine::Log::Warning("reward accrual: a reward of type ", static_cast<int>(type), " that is not a finite number ",
                       "pays nothing");
     return false;
 }
@@ -36,7 +36,7 @@ bool IsAmount(RewardType type, double reward) {
 template <class T>
 bool Has(T* receiver, RewardType type) {
     if (receiver) return true;
-    Engine::Log::Warn("reward accrual: nothing receives rewards of type ", static_cast<int>(type), " yet");
+    Engine::Log::Warning("reward accrual: nothing receives rewards of type ", static_cast<int>(type), " yet");
     return false;
 }
 

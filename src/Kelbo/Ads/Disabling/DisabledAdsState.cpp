@@ -10,7 +10,7 @@ namespace Kelbo::Ads::Disabling {
 void DisabledAdsState::Awake() {
     DisabledAds* disabledAds = DisabledAds::Instance();
     if (!disabledAds) {
-        Engine::Log::Warn("[DisabledAdsState] '", gameObject().Name(), "' is created before ad removal exists");
+        Engine::Log::Warning("[DisabledAdsState] '", gameObject().Name(), "' is created before ad removal exists");
         return;
     }
     SetIsOn(disabledAds->IsPurchased());

@@ -24,7 +24,7 @@ void AdsButtonsState::Awake() {
     _disabledAds = DisabledAds::Instance();
     _adsCoupons = _disabledAds ? &_disabledAds->AdsCoupons() : nullptr;
     _advertisements = Kelbo::Ads::Advertisements::Instance();
-    if (!_disabledAds) Engine::Log::Warn("[AdsButtonsState] '", gameObject().Name(), "' is created before ad removal exists");
+    if (!_disabledAds) Engine::Log::Warning("[AdsButtonsState] '", gameObject().Name(), "' is created before ad removal exists");
     if (auto* button = _watchButton.Get()) button->onClick.Add(this, &AdsButtonsState::WatchAds);
 }
 

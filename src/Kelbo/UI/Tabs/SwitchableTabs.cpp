@@ -35,7 +35,7 @@ void SwitchableTabs::OnEnable() {
     for (auto& tab : _tabs)
         if (tab) tab->Switched.Add(this, &SwitchableTabs::SwitchTo);
     if (_tabs.empty()) {
-        Engine::Log::Warn("tab group '", gameObject().Name(), "' has no tabs");
+        Engine::Log::Warning("tab group '", gameObject().Name(), "' has no tabs");
         return;
     }
     if (!_activeTab) {

@@ -40,7 +40,7 @@ Animations::Common::IWindowAnimation* Window::WindowAnimation() {
     if (!_windowAnimation) _windowAnimation = GetComponent<Animations::Common::IWindowAnimation>();
     if (!_windowAnimation && !_missingAnimationReported) {
         // Shown and hidden at once rather than failing: a screen without its animation still works.
-        Engine::Log::Warn("window '", gameObject().Name(), "' has no window animation; it opens and closes at once");
+        Engine::Log::Warning("window '", gameObject().Name(), "' has no window animation; it opens and closes at once");
         _missingAnimationReported = true;
     }
     return _windowAnimation.Get();

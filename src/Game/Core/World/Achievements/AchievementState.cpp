@@ -63,7 +63,7 @@ void AchievementState::GetReward() {
     if (!_isCompleted || _isRewardReceived) return;
     auto* accrual = Game::Purchasing::Reward::RewardAccrual::Instance();
     if (!accrual) {
-        Engine::Log::Warn("achievement ", _id, ": there is no reward accrual to pay the reward; not received");
+        Engine::Log::Warning("achievement ", _id, ": there is no reward accrual to pay the reward; not received");
         return;
     }
     accrual->Accrue(_config.RewardType, _config.RewardCount);

@@ -116,7 +116,7 @@ void DailyMission::Collect() {
     if (!_isCompleted || _isCollected) return;
     auto* accrual = Game::Purchasing::Reward::RewardAccrual::Instance();
     if (!accrual) {
-        Engine::Log::Warn("daily mission ", _config.Id, ": there is no reward accrual to pay the reward; not collected");
+        Engine::Log::Warning("daily mission ", _config.Id, ": there is no reward accrual to pay the reward; not collected");
         return;
     }
     accrual->Accrue(_config.RewardType, _config.RewardCount);

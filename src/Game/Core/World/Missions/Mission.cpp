@@ -84,7 +84,7 @@ void Mission::Collect() {
     if (!_isCompleted || !_config) return;
     auto* accrual = Game::Purchasing::Reward::RewardAccrual::Instance();
     if (!accrual) {
-        Engine::Log::Warn("mission ", _config->Id, ": there is no reward accrual to pay the reward; not collected");
+        Engine::Log::Warning("mission ", _config->Id, ": there is no reward accrual to pay the reward; not collected");
         return;
     }
     accrual->Accrue(_config->RewardType, _config->RewardCount);

@@ -7,7 +7,7 @@ namespace Game::Purchasing::Offers::Managers {
 
 void ManagerOffer::Purchase() {
     if (_isPurchased) {
-        Engine::Log::Warn("managers: manager ", _config.Id, " is already bought");
+        Engine::Log::Warning("managers: manager ", _config.Id, " is already bought");
         return;
     }
     _isPurchased = true;

@@ -29,7 +29,7 @@ ChestOfferSet::~ChestOfferSet() {
 void ChestOfferSet::OnOfferPurchased(SingleOffer* offer) {
     const Configs::SingleOfferConfig& c = offer->Config();
     if (!_rewardAccrual) {
-        Engine::Log::Err("store: chest pack ", c.Id, " was bought, but there is no reward accrual to open it");
+        Engine::Log::Error("store: chest pack ", c.Id, " was bought, but there is no reward accrual to open it");
         return;
     }
     // A chest that yields no card refunds its share of the pack's price; a pack of no chests refunds nothing.

@@ -38,7 +38,7 @@ bool FreeTrainChest::CanAdsPurchase() const {
 
 bool FreeTrainChest::AdsPurchase() {
     if (!CanAdsPurchase()) {
-        Engine::Log::Warn("free chest: no advertisement chest now (", _chestsLeftCount, " left today, pause ",
+        Engine::Log::Warning("free chest: no advertisement chest now (", _chestsLeftCount, " left today, pause ",
                           _pauseTimer.IsActive() ? "running" : "idle", ")");
         return false;
     }
@@ -51,7 +51,7 @@ bool FreeTrainChest::AdsPurchase() {
 
 void FreeTrainChest::Purchase(int count) {
     if (!_rewardAccrual) {
-        Engine::Log::Err("free chest: ", count, " chests were paid for, but there is no reward accrual to open them");
+        Engine::Log::Error("free chest: ", count, " chests were paid for, but there is no reward accrual to open them");
         return;
     }
     const Data::ChestsRewardData result = _rewardAccrual->ChestAccrue(count, _config.Compensation);

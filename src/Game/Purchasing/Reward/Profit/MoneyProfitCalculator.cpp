@@ -48,7 +48,7 @@ double MoneyProfitCalculator::Calculate(double multiplier) const {
     const double rate = ProfitRate(inputs, _minimum);
 
     if (std::isnan(multiplier)) {
-        Engine::Log::Warn("money calculator: a multiplier that is not a number counts as 0");
+        Engine::Log::Warning("money calculator: a multiplier that is not a number counts as 0");
         return 0.0;
     }
     constexpr double largest = std::numeric_limits<double>::max();

@@ -37,7 +37,7 @@ void BannerMediationAds::OnDestroy() {
 
 void BannerMediationAds::OnBannerLoaded(int height, bool) {
     _bannerData = {0.0f, BannerHeight};
-    Engine::Log::Warn("[Ads] Banner loaded, reported height ", height);
+    Engine::Log::Warning("[Ads] Banner loaded, reported height ", height);
     RaiseLoading(_bannerData);
     SetLoadingAdsType(Kelbo::Ads::LoadingAdsType::Ready);
     SetIsActive(true);

@@ -17,7 +17,7 @@ PlayTimeGoal::PlayTimeGoal(const Data::MissionConfig& config, double progress)
     : Goal(static_cast<double>(config.TargetProgress), progress), _config(config) {
     TimerTicker* ticker = TimerTicker::Instance();
     if (!ticker) {
-        Engine::Log::Warn("play-time goal of mission ", config.Id, ": there is no heartbeat to count on");
+        Engine::Log::Warning("play-time goal of mission ", config.Id, ": there is no heartbeat to count on");
         return;
     }
     _ticker = ticker;
