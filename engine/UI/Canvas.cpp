@@ -51,18 +51,21 @@ void Canvas::OnHierarchyChanged() {
     if (Transform* parent = transform().Parent()) parent->NotifyHierarchyChanged();
 }
 
+bool Canvas::ScreenChanged(float scale) const {
+    // Nothing tells a canvas of these: they are compared instead.
+    const Transform& t = transform();
+    return Screen::Width() != laidOutWidth_ || Screen::Height() != laidOutHeight_ || scale != laidOutScale_ ||
+           !(t.LocalScale() == Vector3{scale, scale, 1}) || !(t.LocalRotation() == Quaternion::Identity());
+}
+
+bool Canvas::IsLayoutDirty() const { return dirty_ || (IsRootCanvas() && ScreenChanged(ScaleFactor())); }
+
 void Canvas::UpdateLayout() {
     RectTransform* rect = rectTransform();
     if (!rect || !IsActiveAndEnabled()) return;
     const bool root = IsRootCanvas();
     const float scale = root ? ScaleFactor() : 1;
-    if (root) {
-        // The screen, or the root's own scale and turn set from outside, are heard of here rather than told.
-        const Transform& t = rect->transform();
-        if (Screen::Width() != laidOutWidth_ || Screen::Height() != laidOutHeight_ || scale != laidOutScale_ ||
-            !(t.LocalScale() == Vector3{scale, scale, 1}) || !(t.LocalRotation() == Quaternion::Identity()))
-            dirty_ = true;
-    }
+    if (root && ScreenChanged(scale)) dirty_ = true;
     if (!dirty_) return;
 
     struct Pass {

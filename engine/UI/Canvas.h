@@ -38,7 +38,8 @@ public:
     void UpdateLayout();
     // Makes the next UpdateLayout lay the tree out.
     void SetLayoutDirty() { dirty_ = true; }
-    bool IsLayoutDirty() const { return dirty_; }
+    // Whether the next UpdateLayout would lay the tree out.
+    bool IsLayoutDirty() const;
     // How many times the tree was laid out (for tests and diagnostics).
     int LayoutPassCount() const { return layoutPasses_; }
     // UpdateLayout on every active root canvas.
@@ -52,6 +53,8 @@ public:
 
 private:
     void OnHierarchyChanged() override;
+    // The screen, or the root's own scale and turn set from outside, differ from what the last layout fitted.
+    bool ScreenChanged(float scale) const;
 
     Vector2 referenceResolution_{1080, 1920};
     float match_ = 0;
