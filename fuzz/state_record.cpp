@@ -1,0 +1,89 @@
+// Fuzzes the save record's JSON as the game turns it into game state: reading, normalising, building the whole
+// state tree over the shipped content, a few seconds of play, and the record gathered back for the next save.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "Game/Core/Data/GameInfoStateData.h"
+#include "Game/Core/GameInfo.h"
+#include "Game/Core/Saving/SaveLoadDataConvertor.h"
+#include "Game/Purchasing/Reward/RewardAccrual.h"
+#include "Kelbo/Settings/GameSettings.h"
+#include "Kelbo/Time/Timer/TimerTicker.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Resources/Json.h"
+#include "engine/Resources/Resources.h"
+#include "engine/System/MainThread.h"
+#include "engine/System/WallClock.h"
+
+namespace {
+
+using Game::Core::GameInfo;
+using Game::Core::Data::GameInfoStateData;
+
+// What the preload scene holds while the tree is built, in one runtime of its own.
+struct Session {
+    Session() {
+        Kelbo::Settings::GameSettings::ResetForTests();
+        gameInfo = runtime.CreateObject("GameInfo")->AddComponent<GameInfo>();
+        runtime.CreateObject("RewardAccrual")->AddComponent<Game::Purchasing::Reward::RewardAccrual>(gameInfo);
+        runtime.CreateObject("GameSettings")->AddComponent<Kelbo::Settings::GameSettings>();
+        runtime.CreateObject("TimerTicker")->AddComponent<Kelbo::Time::Timer::TimerTicker>();
+    }
+    ~Session() { Kelbo::Settings::GameSettings::ResetForTests(); }
+
+    Engine::Runtime runtime;
+    GameInfo* gameInfo = nullptr;
+};
+
+std::shared_ptr<Engine::FakeWallClock> wallClock;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::QuietLog();
+    static Fuzz::ScratchFolder data("record");
+    Engine::Application::SetPersistentDataPath(data.Path().string());
+    wallClock = std::make_shared<Engine::FakeWallClock>(Engine::WallClock::FromUtcCivil({2024, 3, 10, 9, 30, 0, 0}));
+    Engine::WallClock::SetCurrent(wallClock);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    GameInfoStateData record;
+    try {
+        record = Engine::FromJsonText<GameInfoStateData>(Fuzz::Text(data, size), "save record");
+    } catch (const std::exception&) {
+        return 0;  // not a record: the copy is damaged, which the save decoder's target covers
+    }
+    const GameInfoStateData chosen = Game::Core::Saving::SaveLoadDataConvertor::GetData(record);
+
+    wallClock->Set(Engine::WallClock::FromUtcCivil({2024, 3, 10, 9, 30, 0, 0}));
+    Engine::MainThread::Clear();
+    Session session;
+    try {
+        session.gameInfo->Init(chosen);
+    } catch (const Engine::ResourceError& e) {
+        Fuzz::Fail(std::string("the shipped content was refused: ") + e.what());
+    } catch (const std::exception& e) {
+        Fuzz::Fail(std::string("a save record stopped the game from starting: ") + e.what());
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        wallClock->AdvanceSeconds(0.1);
+        session.runtime.Step(0.1f);
+    }
+
+    const GameInfoStateData saved = session.gameInfo->GetStateData();
+    std::string text;
+    try {
+        text = Engine::ToJsonText(saved);
+        (void)Engine::FromJsonText<GameInfoStateData>(text, "save record");
+    } catch (const std::exception& e) {
+        Fuzz::Fail(std::string("the gathered record does not read back: ") + e.what());
+    }
+    Engine::MainThread::Clear();
+    return 0;
+}
