@@ -23,7 +23,7 @@ for target in "${!runs[@]}"; do
   work="$build/corpus/$target"
   rm -rf "$work" && mkdir -p "$work"
   "$build/fuzz_$target" "$work" "tests/fuzz/corpus/$target" -runs="${runs[$target]}" -max_total_time=150 \
-    -timeout=30 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$@" \
+    -dict="tests/fuzz/$target.dict" -timeout=30 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$@" \
     >"$build/logs/$target.log" 2>&1 &
   pids+=("$!:$target")
 done

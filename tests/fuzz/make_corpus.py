@@ -53,6 +53,26 @@ def write(target, name, text):
     (folder / name).write_text(text)
 
 
+def keys(value, found):
+    if isinstance(value, dict):
+        for k, v in value.items():
+            found.add(k)
+            keys(v, found)
+    elif isinstance(value, list):
+        for v in value:
+            keys(v, found)
+    return found
+
+
+def write_dict(target, words):
+    # libFuzzer's dictionary: field names as quoted JSON strings, and the numbers that sit at type limits.
+    lines = ['kw_%d="\\"%s\\""' % (i, w) for i, w in enumerate(sorted(words))]
+    limits = ["2147483647", "2147483648", "-2147483649", "9223372036854775807", "9223372036854775808", "1e308",
+              "-1e308", "1e30", "0.0", "-1", "null", "true", "[]", "{}"]
+    lines += ['lim_%d="%s"' % (i, w) for i, w in enumerate(limits)]
+    (CORPUS.parent / (target + ".dict")).write_text("\n".join(lines) + "\n")
+
+
 def deep(levels):
     return "[" * levels + "]" * levels
 
@@ -71,6 +91,8 @@ def main():
     huge = json.loads(json.dumps(record))
     huge["SystemInfo"]["TotalPlayTime"] = 9223372036854775807
     huge_text = json.dumps(huge, separators=(",", ":")).replace('"Gems":0', '"Gems":1e30', 1)
+    limit = json.loads(json.dumps(record))
+    limit["SystemInfo"]["TotalPlayTime"] = 9223372036854775807
     wrong = json.loads(json.dumps(record))
     wrong["World"]["Currency"] = [1, 2, 3]
     plain = {
@@ -79,6 +101,7 @@ def main():
         "old-version.json": json.dumps(old, separators=(",", ":")),
         "broken-no-world.json": json.dumps(no_world, separators=(",", ":")),
         "broken-huge-numbers.json": huge_text,
+        "playtime-limit.json": json.dumps(limit, separators=(",", ":")),
         "broken-wrong-types.json": json.dumps(wrong, separators=(",", ":")),
         "broken-deep.json": '{"World":' + deep(300) + "}",
     }
@@ -135,6 +158,15 @@ def main():
     write("content_loaders", "broken-duplicate-id.json",
           "Game/Rooms/999_Copy.json\n" + (RESOURCES / "Game/Rooms/201_TicketsHall.json").read_text())
     write("content_loaders", "broken-deep.json", "Game/Visitors/1_Commuter.json\n" + deep(300))
+
+    record_words = keys(record, set())
+    for target in ("save_decoder", "state_record", "cloud_copy"):
+        write_dict(target, record_words)
+    content_words = set()
+    for path in RESOURCES.rglob("*.json"):
+        if "Localization" not in path.parts:
+            keys(json.loads(path.read_text()), content_words)
+    write_dict("content_loaders", content_words)
 
 
 if __name__ == "__main__":
