@@ -7,6 +7,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  librecast-dev
 )
 
 missing=()
