@@ -71,6 +71,9 @@ struct NavigationSystem::Mesh {
     dtNavMesh* navMesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
+    // Buffers of the path queries, kept between them.
+    std::vector<dtPolyRef> polys = std::vector<dtPolyRef>(kMaxPathPolys);
+    std::vector<float> straight;
     ~Mesh() {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(navMesh);
@@ -293,7 +296,7 @@ bool NavigationSystem::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path
     if (dtStatusFailed(q.findNearestPoly(a, ext, &filter, &startRef, start)) || startRef == 0) return false;
     if (dtStatusFailed(q.findNearestPoly(b, ext, &filter, &endRef, end)) || endRef == 0) return false;
 
-    std::vector<dtPolyRef> polys(kMaxPathPolys);
+    std::vector<dtPolyRef>& polys = mesh_->polys;
     int polyCount = 0;
     const dtStatus found = q.findPath(startRef, endRef, start, end, &filter, polys.data(), &polyCount, kMaxPathPolys);
     if (dtStatusFailed(found) || polyCount == 0) return false;
@@ -307,7 +310,8 @@ bool NavigationSystem::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path
         complete = false;
     }
     const int maxCorners = polyCount + 2;
-    std::vector<float> straight(static_cast<std::size_t>(maxCorners) * 3);
+    std::vector<float>& straight = mesh_->straight;
+    straight.resize(static_cast<std::size_t>(maxCorners) * 3);
     int cornerCount = 0;
     if (dtStatusFailed(q.findStraightPath(start, end, polys.data(), polyCount, straight.data(), nullptr, nullptr,
                                           &cornerCount, maxCorners)) ||

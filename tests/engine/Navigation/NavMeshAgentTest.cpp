@@ -236,6 +236,23 @@ TEST(NavMeshAgentTest, AgentsMadeBeforeTheSystemJoinItAndADestroyedOneLeavesIt) 
     EXPECT_EQ(nav.AgentCount(), 0u);
 }
 
+TEST(NavMeshAgentTest, AnAgentUnderATurnedParentWalksInWorldSpace) {
+    World w;
+    w.nav.Build({kHall}, {});
+    Engine::GameObject* street = w.runtime.CreateObject("Street");
+    street->transform().SetPosition({3, 0, 1});
+    street->transform().SetEulerAngles({0, 30, 0});
+    Engine::GameObject* o = w.runtime.CreateObject("Visitor", street);
+    o->transform().SetPosition({-6, 0, -2});
+    auto* agent = o->AddComponent<NavMeshAgent>();
+    agent->SetSpeed(3);
+    ASSERT_TRUE(agent->SetDestination({6, 0, 2}));
+    ASSERT_GT(w.WalkUntilArrived(agent, 60 * 10), 0);
+    EXPECT_NEAR(Position(agent).x, 6, 1e-3f);
+    EXPECT_NEAR(Position(agent).z, 2, 1e-3f);
+    EXPECT_EQ(o->Parent(), street);
+}
+
 // The same agents, destinations and frame deltas walk the same way to the last bit.
 std::vector<Vector3> Walk() {
     World w;
