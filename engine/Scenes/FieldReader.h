@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Ref.h"
 #include "engine/Math/Math.h"
 #include "engine/Resources/Json.h"
 #include "engine/Scenes/SceneFileError.h"
@@ -148,13 +149,24 @@ struct FieldValue<E, std::enable_if_t<std::is_enum_v<E>>> {
     static E Read(const FieldReader& r) { return static_cast<E>(r.EnumValue(std::type_index(typeid(E)))); }
 };
 
+// A component, or an interface a component implements.
 template <class T>
-struct FieldValue<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+inline constexpr bool IsComponentTarget =
+    std::is_base_of_v<Component, T> || (std::is_polymorphic_v<T> && !std::is_base_of_v<Object, T>);
+
+template <class T>
+struct FieldValue<T*, std::enable_if_t<IsComponentTarget<T>>> {
     static T* Read(const FieldReader& r) {
         Component* c = r.ReferencedComponent(
             [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }, FieldReader::TypeName(typeid(T).name()));
         return dynamic_cast<T*>(c);
     }
+};
+
+// A weak handle reads as the pointer does.
+template <class T>
+struct FieldValue<Ref<T>> {
+    static Ref<T> Read(const FieldReader& r) { return Ref<T>(r.Read<T*>()); }
 };
 
 template <class T>

@@ -12,8 +12,10 @@
 namespace Engine {
 namespace {
 
-// More copies than this from one line of a file is a typo, not a layout.
+// More copies than this from one line of a file is a typo, not a layout; nested counts multiply, so one load is
+// capped as well.
 constexpr int MaxInstanceCount = 10000;
+constexpr std::size_t MaxObjectsPerLoad = 200000;
 
 bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
     return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
@@ -216,6 +218,8 @@ GameObject* SceneLoader::CreateObject(const Json& spec, GameObject* parent, cons
     }
     if (name.find('/') != std::string::npos || name == "." || name == "..")
         Fail(where, "name", "a name cannot hold '/' or be '.' or '..'");
+    if (created_.size() >= MaxObjectsPerLoad)
+        Fail(where, "", "more than " + std::to_string(MaxObjectsPerLoad) + " objects in one load");
     GameObject* object = MakeObject(name, parent);
     const std::string path = PathOf(object);
     ApplyTransform(spec, object, path, nullptr);

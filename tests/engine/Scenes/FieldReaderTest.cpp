@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/UI/Button.h"
+
 #include "SceneTestSupport.h"
 
 namespace {
@@ -91,6 +93,19 @@ TEST_F(FieldKinds, ReferencesToObjectsTransformsAndComponents) {
     EXPECT_EQ(user->peers[0], cafe->GetComponent<Probe>());
     EXPECT_EQ(user->peers[1], nullptr);
     EXPECT_EQ(user->peers[2], shop->GetComponent<Probe>());
+}
+
+TEST_F(FieldKinds, WeakHandlesAndInterfaces) {
+    Load(R"({"objects": [
+        {"name": "User", "components": {"Probe": {"weak": {"ref": "Other"}, "clicker": {"ref": "Other"}}}},
+        {"name": "Other", "components": {"Probe": {}, "Button": {}}}]})");
+    Probe* user = Get<Probe>("User");
+    Engine::GameObject* other = At(runtime, "Other");
+    EXPECT_EQ(user->weak.Get(), other->GetComponent<Probe>());
+    // The first component that implements the interface.
+    EXPECT_EQ(user->clicker, static_cast<Engine::IPointerClickHandler*>(other->GetComponent<Engine::Button>()));
+    runtime.Destroy(other);
+    EXPECT_EQ(user->weak.Get(), nullptr);
 }
 
 TEST_F(FieldKinds, PrivateFieldsBindThroughTheComponentsOwnRegistration) {

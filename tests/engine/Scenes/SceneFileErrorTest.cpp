@@ -72,6 +72,8 @@ const BadFile kBadFiles[] = {
      "Hall/Desk", "Probe.peer", "has no Sealed"},
     {"missing template in a field", One(R"({"factory": {"template": "Nope"}})"), "Hall/Desk", "Probe.factory",
      "no template named 'Nope'"},
+    {"interface not on the object", One(R"({"clicker": {"ref": "Hall"}})"), "Hall/Desk", "Probe.clicker",
+     "has no IPointerClickHandler"},
     {"ambiguous path",
      R"({"objects": [{"name": "X"}, {"name": "X"}, {"name": "Y", "components": {"Probe": {"target": {"ref": "X"}}}}]})",
      "Y", "Probe.target", "more than one object"},
@@ -127,6 +129,19 @@ INSTANTIATE_TEST_SUITE_P(Table, BadScenes, ::testing::ValuesIn(kBadFiles), [](co
     for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 });
+
+TEST(SceneFileErrors, NestedCountsCannotRunAway) {
+    SceneFixture f;
+    try {
+        f.Load(R"({"templates": {"Hall": {"children": [{"instance": "Seat", "count": 10000}]}, "Seat": {}},
+                   "objects": [{"instance": "Hall", "count": 10000}]})");
+        FAIL() << "loaded";
+    } catch (const Engine::SceneFileError& e) {
+        EXPECT_NE(e.Reason().find("objects in one load"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(f.runtime.ActiveScene().ObjectCount(), 0u);
+    f.runtime.Step(1.0f / 60);
+}
 
 TEST(SceneFileErrors, MessageNamesEveryPart) {
     Engine::SceneFileError e("data/Scenes/Hall.json", "Station/Rooms/Cafe", "BoxCollider.size", "expected [x, y, z]");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Core/Runtime.h"
+#include "engine/Input/PointerHandlers.h"
 #include "engine/Scenes/ComponentRegistry.h"
 #include "engine/Scenes/EngineComponents.h"
 #include "engine/Scenes/SceneFile.h"
@@ -38,6 +39,8 @@ struct Probe : Engine::Component {
     Engine::Component* any = nullptr;
     std::vector<Probe*> peers;
     Engine::SceneTemplate factory;
+    Engine::Ref<Probe> weak;
+    Engine::IPointerClickHandler* clicker = nullptr;
 
     int awakeCalls = 0;
     std::string labelAtAwake;
@@ -90,7 +93,9 @@ inline std::shared_ptr<Engine::ComponentRegistry> MakeRegistry() {
         .Field("peer", &Probe::peer)
         .Field("any", &Probe::any)
         .Field("peers", &Probe::peers)
-        .Field("factory", &Probe::factory);
+        .Field("factory", &Probe::factory)
+        .Field("weak", &Probe::weak)
+        .Field("clicker", &Probe::clicker);
     Sealed::RegisterType(*r);
     return r;
 }
