@@ -94,8 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             session.gameInfo->Init(Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData());
             built = true;
-        } catch (const Engine::ResourceError&) {
+        } catch (const Engine::ResourceError& e) {
             // Refused, naming the file: the expected outcome for bad content.
+            Engine::Log::Info("refused: ", e.what());
         } catch (const std::exception& e) {
             Fuzz::Fail(std::string("bad content failed without naming its file: ") + e.what());
         }

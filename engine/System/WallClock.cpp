@@ -94,7 +94,8 @@ CivilTime WallClock::ToUtcCivil(Instant t) {
     c.hour = static_cast<int>(secondOfDay / 3600);
     c.minute = static_cast<int>(secondOfDay % 3600 / 60);
     c.second = static_cast<int>(secondOfDay % 60);
-    c.subTicks = ticks - seconds * kTicksPerSecond;
+    // The remainder itself: seconds * kTicksPerSecond overflows at the low end of the tick range.
+    c.subTicks = (ticks % kTicksPerSecond + kTicksPerSecond) % kTicksPerSecond;
     return c;
 }
 
@@ -117,7 +118,7 @@ CivilTime WallClock::ToLocal(Instant t) {
     c.hour = tm.tm_hour;
     c.minute = tm.tm_min;
     c.second = tm.tm_sec;
-    c.subTicks = ticks - seconds * kTicksPerSecond;
+    c.subTicks = (ticks % kTicksPerSecond + kTicksPerSecond) % kTicksPerSecond;
     return c;
 }
 

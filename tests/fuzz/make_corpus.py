@@ -93,6 +93,7 @@ def main():
     huge_text = json.dumps(huge, separators=(",", ":")).replace('"Gems":0', '"Gems":1e30', 1)
     limit = json.loads(json.dumps(record))
     limit["SystemInfo"]["TotalPlayTime"] = 9223372036854775807
+    limit["World"]["WorldTime"]["Value"] = -9223372036854775808
     wrong = json.loads(json.dumps(record))
     wrong["World"]["Currency"] = [1, 2, 3]
     plain = {
@@ -101,7 +102,7 @@ def main():
         "old-version.json": json.dumps(old, separators=(",", ":")),
         "broken-no-world.json": json.dumps(no_world, separators=(",", ":")),
         "broken-huge-numbers.json": huge_text,
-        "playtime-limit.json": json.dumps(limit, separators=(",", ":")),
+        "time-limits.json": json.dumps(limit, separators=(",", ":")),
         "broken-wrong-types.json": json.dumps(wrong, separators=(",", ":")),
         "broken-deep.json": '{"World":' + deep(300) + "}",
     }
