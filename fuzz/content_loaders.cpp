@@ -57,6 +57,27 @@ std::optional<fs::path> AssetOf(const std::string& line) {
     return root->Path() / relative;
 }
 
+// The game builds every service point a room asks for, so a count in the millions exhausts memory at start; that is
+// a size limit, reported apart, and not what this target looks for. Inputs asking for more are skipped.
+constexpr std::int64_t MaxServicePoints = 100000;
+
+bool AsksForTooManyPoints(const std::string& text) {
+    try {
+        const Engine::Json room = Engine::ParseJsonText(text);
+        const auto places = room.find("ServicePlaces");
+        if (!room.is_object() || places == room.end() || !places->is_array()) return false;
+        double points = 0;
+        for (const Engine::Json& place : *places) {
+            if (!place.is_object()) continue;
+            const auto count = place.find("PointsCount");
+            if (count != place.end() && count->is_number()) points += count->get<double>();
+        }
+        return points > MaxServicePoints;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -81,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end == std::string::npos) return 0;
     const std::optional<fs::path> asset = AssetOf(input.substr(0, end));
     if (!asset) return 0;
+    if (AsksForTooManyPoints(input.substr(end + 1))) return 0;
 
     std::optional<std::string> original;
     if (fs::is_regular_file(*asset)) original = Fuzz::ReadFile(*asset);
