@@ -10,9 +10,9 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX
   -DSTATION_TESTS=OFF -DSTATION_BENCHMARKS=OFF -DSTATION_WINDOW=OFF >/dev/null
 cmake --build "$build" -j"${FUZZ_BUILD_JOBS:-$(nproc)}" --target fuzzers
 
-# Inputs per target: together about a minute and a half on 15 cores (the state tree targets build a whole game
-# per input, the save decoder only reads text).
-declare -A runs=([save_decoder]=20000 [state_record]=1500 [cloud_copy]=3000 [content_loaders]=1500)
+# Inputs per target: about a minute and a half for all of them at once on 15 cores (the state record and content
+# targets build a whole game per input); the time limit only keeps a slow machine within about two minutes.
+declare -A runs=([save_decoder]=5000 [state_record]=15000 [cloud_copy]=2500 [content_loaders]=1800)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -22,7 +22,7 @@ for target in "${!runs[@]}"; do
   # New inputs go to a scratch folder first in the list, so the seed corpus in tests/ is never written to.
   work="$build/corpus/$target"
   rm -rf "$work" && mkdir -p "$work"
-  "$build/fuzz_$target" "$work" "tests/fuzz/corpus/$target" -runs="${runs[$target]}" -max_total_time=150 \
+  "$build/fuzz_$target" "$work" "tests/fuzz/corpus/$target" -runs="${runs[$target]}" -max_total_time=100 \
     -dict="tests/fuzz/$target.dict" -timeout=30 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$@" \
     >"$build/logs/$target.log" 2>&1 &
   pids+=("$!:$target")
