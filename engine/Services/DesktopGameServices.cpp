@@ -2,7 +2,11 @@
 #include "engine/Services/DesktopGameServices.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +26,22 @@ template <class Callback, class... Results>
 void AnswerLater(Callback callback, Results... results) {
     if (!callback) return;
     MainThread::Post([callback = std::move(callback), results...] { callback(results...); });
+}
+
+// A header count must be a whole number that fits its field: a fraction or an out-of-range value (which a plain
+// conversion would wrap, or leave undefined) makes the version unreadable.
+template <class T>
+std::optional<T> HeaderInteger(const Json& header, const char* key) {
+    const auto it = header.find(key);
+    if (it == header.end() || !it->is_number_integer()) return std::nullopt;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+        return static_cast<T>(value);
+    }
+    const auto value = it->get<std::int64_t>();
+    if (value < 0 && std::is_unsigned_v<T>) return std::nullopt;
+    return static_cast<T>(value);
 }
 
 }  // namespace
@@ -70,14 +90,18 @@ std::optional<DesktopGameServices::Version> DesktopGameServices::ReadVersion(con
     const std::size_t end = text.find('\n');
     if (end == std::string::npos) return std::nullopt;
     try {
-        const Json header = Json::parse(text.substr(0, end));
-        const auto size = header.at("size").get<std::uint64_t>();
+        const Json header = ParseJsonText(text.substr(0, end));
+        if (!header.is_object()) return std::nullopt;
+        const auto size = HeaderInteger<std::uint64_t>(header, "size");
         if (size != text.size() - end - 1) return std::nullopt;  // cut short or padded
+        const auto playedTime = HeaderInteger<std::int64_t>(header, "playedTime");
+        const auto saved = header.contains("saved") ? HeaderInteger<std::int64_t>(header, "saved") : std::int64_t{0};
+        if (!playedTime || !saved) return std::nullopt;
         Version v;
         v.file = file;
         v.description = header.value("description", std::string());
-        v.playedTime = Ticks{header.at("playedTime").get<std::int64_t>()};
-        v.savedFileTime = header.value("saved", std::int64_t{0});
+        v.playedTime = Ticks{*playedTime};
+        v.savedFileTime = *saved;
         v.data.assign(text.begin() + static_cast<std::ptrdiff_t>(end) + 1, text.end());
         return v;
     } catch (const std::exception&) {

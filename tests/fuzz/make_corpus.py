@@ -129,6 +129,9 @@ def main():
     write("cloud_copy", "other-game-longer.json", json.dumps(other, separators=(",", ":")))
     write("cloud_copy", "broken-size.sav", header.replace('"size":', '"size":1') + "\n" + payload)
     write("cloud_copy", "broken-header.sav", "{not json\n" + payload)
+    numbers = json.loads(header)
+    numbers["playedTime"] = 1e308
+    write("cloud_copy", "broken-header-numbers.sav", json.dumps(numbers) + "\n" + payload)
     write("cloud_copy", "broken-deep-header.sav", deep(300) + "\n" + payload)
     write("cloud_copy", "broken-deep-payload.json", deep(300))
     write("cloud_copy", "broken-no-newline.sav", header)

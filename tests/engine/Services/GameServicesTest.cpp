@@ -200,6 +200,14 @@ TEST_F(DesktopGameServicesTest, DamagedVersionsAreMovedAsideAndNeverBlockTheSave
         {"not a header", "garbage without a newline"},
         {"bad header", "{not json\npayload"},
         {"cut short", "{\"name\":\"save_data\",\"playedTime\":5,\"size\":100}\nshort"},
+        {"header not an object", "[7]\npayload"},
+        // Numbers that do not fit their field, or are not whole, are refused rather than converted.
+        {"size a fraction", "{\"playedTime\":5,\"size\":7.5}\npayload"},
+        {"size negative", "{\"playedTime\":5,\"size\":-7}\npayload"},
+        {"size too large", "{\"playedTime\":5,\"size\":1e308}\npayload"},
+        {"played time too large", "{\"playedTime\":1e308,\"size\":7}\npayload"},
+        {"played time beyond 64 bits", "{\"playedTime\":9223372036854775808,\"size\":7}\npayload"},
+        {"save time too large", "{\"playedTime\":5,\"saved\":-1e308,\"size\":7}\npayload"},
     };
     for (const Case& c : damaged) {
         SCOPED_TRACE(c.what);
