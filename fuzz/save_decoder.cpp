@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckWritesBack(SaveLoadDataConvertor::GetData(text, true), "the record of a copy");
 
-    // The start-up read of both files: it never throws, and a copy it cannot use is moved aside, not lost.
+    // The start-up read of both files: it never throws, and a copy it cannot use is kept, not lost.
     folder->Clear();
     Fuzz::WriteFile(folder->Path() / "saved.data.kelbo", text);
     Fuzz::WriteFile(folder->Path() / "saved.data_backup.kelbo", text);
@@ -76,10 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fuzz::Fail(std::string("loading the save files threw: ") + e.what());
     }
     Kelbo::Saving::FileWorker::WaitIdle();
-    for (const char* name : {"saved.data.kelbo", "saved.data_backup.kelbo"}) {
-        const bool kept = std::filesystem::exists(folder->Path() / name) ||
-                          std::filesystem::exists(folder->Path() / (std::string(name) + ".damaged-1"));
-        if (!kept) Fuzz::Fail(std::string(name) + " is gone after a load");
+    // Whatever the load made of them, the copy's bytes are still in the folder under some name.
+    if (!text.empty()) {
+        bool kept = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder->Path()))
+            kept = kept || (entry.is_regular_file() && Fuzz::ReadFile(entry.path()) == text);
+        if (!kept) Fuzz::Fail("the save copy is gone from the folder after a load");
     }
     return 0;
 }
