@@ -36,9 +36,7 @@ void WriteField(J& j, const char* name, const T& value) {
 // it never was. Integers from a float value drop the fraction.
 template <class J, class T>
 T ReadNumber(const J& v, const char* name) {
-    auto refuse = [name](const std::string& why) -> T {
-        throw std::out_of_range(std::string(name) + ": " + why);
-    };
+    auto refuse = [name](const std::string& why) -> T { throw std::out_of_range(std::string(name) + ": " + why); };
     if (!v.is_number()) throw std::invalid_argument(std::string(name) + ": not a number");
     if constexpr (std::is_floating_point_v<T>) {
         const double d = v.template get<double>();
