@@ -38,7 +38,7 @@ public:
 
     AdsButtonsState(const Looks& looks, Engine::Button* watchButton);
 
-    Engine::Event<bool>& Watched() override { return _watched; }
+    Engine::Sink<bool>& Watched() override { return _watched; }
 
     // Each press ends in one Watched, except when no rewarded ad is watched to the end.
     void WatchAds();

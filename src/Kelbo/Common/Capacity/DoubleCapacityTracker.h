@@ -15,9 +15,9 @@ public:
 
     // Both numbers, after either changed.
     Engine::Event<double, double> ValuesChanged;
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
-    Engine::Event<double>& MaxValueChanged() override { return _maxValueChanged; }
-    Engine::Event<bool>& FullChanged() override { return _fullChanged; }
+    Engine::Sink<double>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<double>& MaxValueChanged() override { return _maxValueChanged; }
+    Engine::Sink<bool>& FullChanged() override { return _fullChanged; }
 
     double Value() const override { return _value; }
     double MaxValue() const override { return _maxValue; }

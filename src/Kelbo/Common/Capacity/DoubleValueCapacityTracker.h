@@ -13,8 +13,8 @@ public:
     DoubleValueCapacityTracker(const DoubleValueCapacityTracker&) = delete;
     DoubleValueCapacityTracker& operator=(const DoubleValueCapacityTracker&) = delete;
 
-    Engine::Event<Values::IValue<double>*>& ValueChanged() override { return _valueChanged; }
-    Engine::Event<Values::IValue<double>*>& MaxValueChanged() override { return _maxValueChanged; }
+    Engine::Sink<Values::IValue<double>*>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<Values::IValue<double>*>& MaxValueChanged() override { return _maxValueChanged; }
     Values::IValue<double>* Value() const override { return _value; }
     Values::IValue<double>* MaxValue() const override { return _maxValue; }
 

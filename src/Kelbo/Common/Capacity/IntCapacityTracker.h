@@ -10,8 +10,8 @@ public:
     // Stores both without raising anything.
     IntCapacityTracker(int value, int maxValue);
 
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
-    Engine::Event<int>& MaxValueChanged() override { return _maxValueChanged; }
+    Engine::Sink<int>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<int>& MaxValueChanged() override { return _maxValueChanged; }
     int Value() const override { return _value; }
     int MaxValue() const override { return _maxValue; }
 

@@ -15,8 +15,8 @@ public:
     IntCapacityTrackerGroup(const IntCapacityTrackerGroup&) = delete;
     IntCapacityTrackerGroup& operator=(const IntCapacityTrackerGroup&) = delete;
 
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
-    Engine::Event<int>& MaxValueChanged() override { return _maxValueChanged; }
+    Engine::Sink<int>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<int>& MaxValueChanged() override { return _maxValueChanged; }
     int Value() const override { return _value; }
     int MaxValue() const override { return _maxValue; }
 

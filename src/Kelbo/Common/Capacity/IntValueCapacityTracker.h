@@ -13,8 +13,8 @@ public:
     IntValueCapacityTracker(const IntValueCapacityTracker&) = delete;
     IntValueCapacityTracker& operator=(const IntValueCapacityTracker&) = delete;
 
-    Engine::Event<Values::IValue<int>*>& ValueChanged() override { return _valueChanged; }
-    Engine::Event<Values::IValue<int>*>& MaxValueChanged() override { return _maxValueChanged; }
+    Engine::Sink<Values::IValue<int>*>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<Values::IValue<int>*>& MaxValueChanged() override { return _maxValueChanged; }
     Values::IValue<int>* Value() const override { return _value; }
     Values::IValue<int>* MaxValue() const override { return _maxValue; }
 

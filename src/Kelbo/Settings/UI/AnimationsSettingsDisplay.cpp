@@ -28,16 +28,11 @@ void AnimationsSettingsDisplay::OnEnable() {
     SettingsBoolValue* animations = Animations();
     if (!animations) return;
     if (auto* state = _switch.Get()) state->SetState(animations->Value());
-    animations->ValueChanged().Add(this, &AnimationsSettingsDisplay::OnValueChanged);
-    _subscribed = animations;
+    _valueChanged = animations->ValueChanged().Connect(this, &AnimationsSettingsDisplay::OnValueChanged);
 }
 
-void AnimationsSettingsDisplay::OnDisable() {
-    // The settings keep every value object they have handed out alive, so the one subscribed to is still there
-    // while the settings live.
-    if (_subscribed && _settings) _subscribed->ValueChanged().Remove(this, &AnimationsSettingsDisplay::OnValueChanged);
-    _subscribed = nullptr;
-}
+// Safe also when the settings, and the value with them, are gone already.
+void AnimationsSettingsDisplay::OnDisable() { _valueChanged.Reset(); }
 
 void AnimationsSettingsDisplay::OnChangeClicked() {
     if (SettingsBoolValue* animations = Animations()) animations->Set(!animations->Value());

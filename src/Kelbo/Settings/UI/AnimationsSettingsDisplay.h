@@ -3,6 +3,7 @@
 
 #include "Kelbo/Switches/Common/Switch.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/UI/Button.h"
 
@@ -35,7 +36,7 @@ private:
     Engine::Ref<Engine::Button> _changeButton;
     Engine::Ref<GameSettings> _settings;
     SettingsBoolValue* _animations = nullptr;
-    SettingsBoolValue* _subscribed = nullptr;
+    Engine::ScopedConnection<bool> _valueChanged;
     bool _buttonBound = false;
 };
 

@@ -24,8 +24,8 @@ public:
     PurchaseRoomGoal& operator=(const PurchaseRoomGoal&) = delete;
 
     // Never raised: the goal has no steps between open and not.
-    Engine::Event<>& ProgressChanged() override { return _progressChanged; }
-    Engine::Event<>& Completed() override { return _completed; }
+    Engine::Sink<>& ProgressChanged() override { return _progressChanged; }
+    Engine::Sink<>& Completed() override { return _completed; }
     bool IsCompleted() const override { return _isCompleted; }
     int TargetProgress() const override { return _targetProgress; }
     // The description pattern with the room's name in the current language as {0}.
