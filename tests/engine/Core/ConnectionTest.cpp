@@ -209,6 +209,24 @@ TEST(Connection, DisconnectDuringARaiseCountsFromTheNextRaise) {
     EXPECT_EQ(log, (std::vector<std::string>{"cutter:1", "self:1", "b:1", "a:1", "cutter:2", "a:2"}));
 }
 
+TEST(Connection, ConnectingDuringARaiseCountsFromTheNextRaise) {
+    std::vector<std::string> log;
+    Recorder a{&log, "a"};
+    Event<int> event;
+    ScopedConnection<int> joined;
+    ScopedConnection<int> joiner(event, [&](int v) {
+        log.push_back("joiner:" + std::to_string(v));
+        if (!joined) joined = event.Connect(&a, &Recorder::On);
+    });
+    event.Raise(1);
+    EXPECT_TRUE(joined.Connected());
+    event.Raise(2);
+    joined.Reset();
+    event.Raise(3);  // joined again by the joiner, for the next raise only
+    EXPECT_EQ(log, (std::vector<std::string>{"joiner:1", "joiner:2", "a:2", "joiner:3"}));
+    EXPECT_EQ(event.Count(), 2u);
+}
+
 TEST(Connection, HandlerDestroyingTheEventMidRaiseFinishesTheSnapshot) {
     auto event = std::make_unique<Event<int>>();
     int after = 0;
