@@ -68,7 +68,8 @@ private:
     Kelbo::Ads::Disabling::DisabledAds* _disabledAds = nullptr;
     Kelbo::Ads::Disabling::AdsCoupons* _adsCoupons = nullptr;
     Engine::Ref<Kelbo::Ads::Advertisements> _advertisements;
-    bool _isSubscribed = false;
+    Engine::ScopedConnection<> _purchased;
+    Engine::ScopedConnection<bool> _availableChanged;
 };
 
 }  // namespace Kelbo::Ads::UI

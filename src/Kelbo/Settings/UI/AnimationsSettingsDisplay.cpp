@@ -9,18 +9,11 @@ namespace Kelbo::Settings::UI {
 void AnimationsSettingsDisplay::Awake() {
     _settings = GameSettings::Instance();
     if (GameSettings* settings = _settings.Get()) _animations = settings->Animations();
-    if (Engine::Button* button = _changeButton.Get()) {
-        button->onClick.Add(this, &AnimationsSettingsDisplay::OnChangeClicked);
-        _buttonBound = true;
-    }
+    if (Engine::Button* button = _changeButton.Get())
+        _changeClicked = button->onClick.Connect(this, &AnimationsSettingsDisplay::OnChangeClicked);
 }
 
-void AnimationsSettingsDisplay::OnDestroy() {
-    if (!_buttonBound) return;
-    if (Engine::Button* button = _changeButton.Get())
-        button->onClick.Remove(this, &AnimationsSettingsDisplay::OnChangeClicked);
-    _buttonBound = false;
-}
+void AnimationsSettingsDisplay::OnDestroy() { _changeClicked.Reset(); }
 
 SettingsBoolValue* AnimationsSettingsDisplay::Animations() const { return _settings ? _animations : nullptr; }
 

@@ -37,7 +37,7 @@ private:
     Engine::Ref<GameSettings> _settings;
     SettingsBoolValue* _animations = nullptr;
     Engine::ScopedConnection<bool> _valueChanged;
-    bool _buttonBound = false;
+    Engine::ScopedConnection<> _changeClicked;
 };
 
 }  // namespace Kelbo::Settings::UI
