@@ -39,16 +39,18 @@ struct NumberRules<double> {
     static double Whole(double v) { return std::floor(v); }
 };
 
+// The reading and its change event, written only by the class itself (capacity trackers, sums).
 template <class T, Announce Rule = Announce::EveryWrite>
-class ObservableValue : public virtual ISettable<T> {
+class ObservedValue : public virtual IValue<T> {
 public:
-    explicit ObservableValue(T value) { SetValue(value); }
-
     Engine::Sink<T>& ValueChanged() override { return _valueChanged; }
     T Value() const override { return _value; }
-    void Set(T value) override { SetValue(value); }
 
 protected:
+    ObservedValue() = default;
+    // Stores the reading without announcing it.
+    explicit ObservedValue(T value) : _value(value) {}
+
     // Not virtual: the class's own operations write through here whatever a derived Set does.
     void SetValue(T value) {
         if constexpr (Rule == Announce::OnChange) {
@@ -60,6 +62,15 @@ protected:
 
     Engine::Event<T> _valueChanged;
     T _value{};
+};
+
+// A reading anyone may set.
+template <class T, Announce Rule = Announce::EveryWrite>
+class ObservableValue : public ObservedValue<T, Rule>, public virtual ISettable<T> {
+public:
+    explicit ObservableValue(T value) { this->SetValue(value); }
+
+    void Set(T value) override { this->SetValue(value); }
 };
 
 // A number that can also be added to: the new reading is announced, then the amount.
