@@ -142,7 +142,20 @@ int WallClock::DayOfWeek(const CivilTime& c) {
 }
 
 Ticks WallClock::FromSeconds(double seconds) {
-    return Ticks{static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(kTicksPerSecond)))};
+    if (std::isnan(seconds)) return Ticks{0};
+    const double ticks = seconds * static_cast<double>(kTicksPerSecond);
+    // 2^63 as a double; every double below it converts exactly.
+    constexpr double limit = 9223372036854775808.0;
+    if (ticks >= limit) return Ticks::max();
+    if (ticks <= -limit) return Ticks::min();
+    return Ticks{static_cast<std::int64_t>(std::llround(ticks))};
+}
+
+Instant WallClock::AddSaturating(Instant t, Ticks by) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(t.time_since_epoch().count(), by.count(), &sum))
+        return by.count() > 0 ? Instant{Ticks::max()} : Instant{Ticks::min()};
+    return Instant{Ticks{sum}};
 }
 
 }  // namespace Engine

@@ -84,7 +84,10 @@ public:
     static void CivilFromDays(std::int64_t days, int& year, int& month, int& day);
 
     static double Seconds(Ticks d) { return std::chrono::duration<double>(d).count(); }
+    // Rounded to ticks; NaN is 0 and a count beyond the tick range is held at its end.
     static Ticks FromSeconds(double seconds);
+    // t + by, held at the ends of the tick range instead of overflowing.
+    static Instant AddSaturating(Instant t, Ticks by);
 };
 
 }  // namespace Engine
