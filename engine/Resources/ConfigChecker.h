@@ -1,5 +1,6 @@
 // The one checker of configuration assets: every failure names the file, the record and the field, and says what is
-// wrong, as "<file>: room 101: OpenTime must not be negative" or "<file>: room 101 in field OpenTime: ... too large".
+// wrong, as "<file>: room 101: OpenTime must not be negative" or "<file>: room 101 in field OpenTime: ... too large";
+// a field inside a list names the item's Id: "<file>: field Offers[1].Count (item Id 2): ... too large".
 #pragma once
 
 #include <cmath>
@@ -71,15 +72,17 @@ public:
         try {
             return json.template get<T>();
         } catch (const JsonFieldError& e) {
-            check.FailField(e.Field(), e.Reason());
+            check.FailField(json, e.Field(), e.Reason());
         } catch (const std::exception& e) {
             check.Fail(e.what());
         }
     }
 
 private:
-    [[noreturn]] void FailField(const std::string& field, const std::string& reason) const;
+    // `json` is the value the field path starts from; a field inside a list item with an Id names that Id too.
+    [[noreturn]] void FailField(const Json& json, const std::string& field, const std::string& reason) const;
     static std::string IdOf(const Json& json);
+    static std::string ItemIdOnPath(const Json& json, const std::string& field);
 
     template <class N>
     static bool IsNumber(N value) {
