@@ -61,7 +61,9 @@ class Station {
 public:
     // Starts the executable with stdout and stderr in files of `scratch`; XDG_DATA_HOME points into it, so that a
     // run that ignored --data-dir would show there instead of in the real save folder.
-    Station(const Scratch& scratch, const std::vector<std::string>& args) : scratch_(scratch) {
+    // `extraEnv` holds NAME=value entries added to the environment.
+    Station(const Scratch& scratch, const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {})
+        : scratch_(scratch) {
         std::vector<std::string> all = {STATION_EXECUTABLE};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -76,6 +78,7 @@ public:
                 env.push_back(entry);
         }
         env.push_back("XDG_DATA_HOME=" + (scratch.Path() / "xdg").string());
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -129,8 +132,9 @@ private:
     pid_t pid_ = -1;
 };
 
-Outcome RunStation(const Scratch& scratch, const std::vector<std::string>& args) {
-    Station station(scratch, args);
+Outcome RunStation(const Scratch& scratch, const std::vector<std::string>& args,
+                   const std::vector<std::string>& extraEnv = {}) {
+    Station station(scratch, args, extraEnv);
     EXPECT_TRUE(station.Started());
     return station.Wait();
 }
@@ -225,6 +229,34 @@ TEST(StationCommandLine, AnUnwritableDataFolderFailsAtStart) {
         EXPECT_NE(run.err.find(c.folder.string()), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty()) << "the game was played: " << run.out;
     }
+}
+
+// The game's content comes from STATION_DATA; a copy without rooms stops the start naming the folder, in the log
+// too, with every entry on a line of its own.
+TEST(StationContent, AContentFolderTheGameCannotRunWithoutStopsTheStartNamingIt) {
+    Scratch scratch;
+    const fs::path content = scratch.Path() / "content";
+    fs::copy(fs::path(STATION_SOURCE_DIR) / "data", content, fs::copy_options::recursive);
+    fs::remove_all(content / "Resources" / "Game" / "Rooms");
+    const fs::path data = scratch.Path() / "data";
+    const Outcome run = RunStation(scratch, {"--headless", "--seconds", "5", "--data-dir", data.string()},
+                                   {"STATION_DATA=" + content.string()});
+    EXPECT_NE(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.signal, 0) << run.err;
+    const std::string message = (content / "Resources" / "Game" / "Rooms").string() + "/: there are no rooms";
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << "the game was played: " << run.out;
+
+    const std::string log = ReadText(data / "station.log");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), '\n');
+    std::istringstream lines(log);
+    int withMessage = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_EQ(line.rfind("[", 0), 0u) << "an entry ran into another: " << line;
+        if (line.find(message) != std::string::npos) ++withMessage;
+    }
+    EXPECT_GE(withMessage, 1) << log;
 }
 
 TEST(StationSignals, HangUpQuitsThroughTheQuitSave) {
