@@ -64,10 +64,12 @@ TEST_F(LogFileTest, EveryEntryIsOneLineEndedByALineBreak) {
 TEST_F(LogFileTest, LineBreaksAndControlCharactersInAMessageCannotSplitOrJoinEntries) {
     Engine::Log::OpenFile(file.string());
     Engine::Log::Error("parse error\nat line 2\r\tcolumn\x01");
-    Engine::Log::Info("next");
+    Engine::Log::Info("next: Деньги ждут");
     Engine::Log::OpenFile("");
 
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"[error] parse error\\nat line 2\\r\\tcolumn\\x01", "[info] next"}));
+    // Text in other scripts is written as it is.
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"[error] parse error\\nat line 2\\r\\tcolumn\\x01",
+                                                 "[info] next: Деньги ждут"}));
 }
 
 TEST_F(LogFileTest, ARunAppendsAndEndsALineAnEarlierRunLeftTorn) {

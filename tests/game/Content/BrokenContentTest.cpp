@@ -241,7 +241,7 @@ std::vector<BrokenCase> BrokenCases() {
         {"achievement: duplicate id",
          LoadAchievements,
          {{LeftLuggage, [](auto& j) { j["Id"] = 302; }}},
-         {"302_Lounge.json: achievement 302: Id is used by another achievement"},
+         {"302_Lounge.json: achievement 302: Id is used by another achievement (", "106_LeftLuggage.json)"},
          {}},
         // Story missions.
         {"mission: missing text",
@@ -267,7 +267,8 @@ std::vector<BrokenCase> BrokenCases() {
         {"mission: duplicate id",
          LoadMissionGroup3,
          {{SecondDesk, [](auto& j) { j["Id"] = 2; }}},
-         {"02_UpgradeTicketDesk.json: mission 2: Id is used by another mission of the group"},
+         {"02_UpgradeTicketDesk.json: mission 2: Id is used by another mission of the group (",
+          "01_BuySecondTicketDesk.json)"},
          {}},
         // Daily missions: one file holding a list.
         {"daily: missing text",

@@ -2,7 +2,7 @@
 #include "Game/Core/World/Achievements/Data/AchievementConfigLoader.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "Game/Core/World/Rooms/RoomStateCollection.h"
 #include "engine/Resources/ConfigChecker.h"
@@ -27,11 +27,12 @@ std::vector<AchievementConfig> AchievementConfigLoader::Load(const Rooms::RoomSt
 
 void AchievementConfigLoader::Validate(const std::vector<Entry>& entries, const Rooms::RoomStateCollection& rooms) {
     // Saved records are matched by Id alone, so an Id is unique across every group.
-    std::set<int> ids;
+    std::map<int, const std::string*> ids;
     for (const Entry& entry : entries) {
         const AchievementConfig& c = entry.config;
         const Engine::ConfigChecker check = Engine::ConfigChecker::Record(entry.file, "achievement", c.Id);
-        check.Require(ids.insert(c.Id).second, "Id is used by another achievement");
+        if (auto [other, added] = ids.emplace(c.Id, &entry.file); !added)
+            check.Fail("Id is used by another achievement (" + *other->second + ")");
         check.Require(!c.Description.empty(), "Description must name a text");
         // The other kinds have no goal and could never be completed.
         check.Require(c.AchievementType == AchievementType::PurchaseRoom,

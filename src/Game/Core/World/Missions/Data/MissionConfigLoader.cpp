@@ -2,6 +2,7 @@
 #include "Game/Core/World/Missions/Data/MissionConfigLoader.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "Game/Core/World/Missions/DailyMission.h"
@@ -150,10 +151,11 @@ std::vector<MissionConfig> MissionConfigLoader::LoadGroup(int groupId, const Roo
 }
 
 void MissionConfigLoader::ValidateGroup(const std::vector<Entry>& entries, const Rooms::RoomStateCollection& rooms) {
-    std::set<int> ids;
+    std::map<int, const std::string*> ids;
     for (const Entry& entry : entries) {
         const Checker check(entry.file, entry.config.Id);
-        check.Require(ids.insert(entry.config.Id).second, "Id is used by another mission of the group");
+        if (auto [other, added] = ids.emplace(entry.config.Id, &entry.file); !added)
+            check.Require(false, "Id is used by another mission of the group (" + *other->second + ")");
         check.Story(entry.config, rooms);
     }
 }
