@@ -15,16 +15,13 @@ namespace Game::Purchasing::Configs {
 
 using Data::PaymentType;
 using Data::RewardType;
+using Engine::ConfigChecker;
 
 namespace {
 
-void Require(bool ok, const std::string& file, const std::string& what) { Engine::ConfigChecker(file).Require(ok, what); }
-
-std::string AssetFile(const std::string& path) { return Engine::ConfigChecker::AssetFile(path); }
-
 template <class T>
 T ReadAsset(const std::string& path) {
-    return Engine::ConfigChecker::ReadFile<T>(path, "the asset is missing");
+    return ConfigChecker::ReadFile<T>(path, "the asset is missing");
 }
 
 // The reward types the accrual pays for a store offer.
@@ -47,7 +44,7 @@ Engine::ConfigChecker OfferAt(const std::string& file, const SingleOfferConfig& 
 }
 
 void ValidateOffers(const SingleOfferSetConfig& config, const std::string& file) {
-    Require(!config.Offers.empty(), file, "the section has no offers");
+    ConfigChecker(file).Require(!config.Offers.empty(), "the section has no offers");
     std::set<int> ids;
     for (const SingleOfferConfig& offer : config.Offers) {
         const Engine::ConfigChecker check = OfferAt(file, offer);
@@ -83,13 +80,16 @@ std::vector<StoreConfigLoader::ManagerEntry> StoreConfigLoader::ReadManagers() {
 
 StoreConfigs StoreConfigLoader::Load() {
     StoreConfigs configs;
-    const std::string gemsFile = AssetFile(std::string(Data::Paths::Gems) + SingleOfferSetConfig::AssetName);
+    const std::string gemsFile =
+        ConfigChecker::AssetFile(std::string(Data::Paths::Gems) + SingleOfferSetConfig::AssetName);
     configs.Gems = ReadOfferSet(Data::Paths::Gems);
     ValidateGems(configs.Gems, gemsFile);
     configs.Chests = ReadOfferSet(Data::Paths::Chests);
-    ValidateChests(configs.Chests, AssetFile(std::string(Data::Paths::Chests) + SingleOfferSetConfig::AssetName));
+    ValidateChests(configs.Chests,
+                   ConfigChecker::AssetFile(std::string(Data::Paths::Chests) + SingleOfferSetConfig::AssetName));
     configs.FreeChest = ReadFreeChest();
-    ValidateFreeChest(configs.FreeChest, AssetFile(std::string(Data::Paths::Chests) + FreeChestConfig::AssetName));
+    ValidateFreeChest(configs.FreeChest,
+                      ConfigChecker::AssetFile(std::string(Data::Paths::Chests) + FreeChestConfig::AssetName));
     std::vector<ManagerEntry> managers = ReadManagers();
     ValidateManagers(managers);
     ValidateProductIds(configs.Gems, gemsFile, managers);
@@ -98,7 +98,8 @@ StoreConfigs StoreConfigLoader::Load() {
 }
 
 void StoreConfigLoader::ValidateGems(const SingleOfferSetConfig& config, const std::string& file) {
-    Require(config.PaymentType == PaymentType::RealCurrency, file, "gem packs are paid in real currency (3)");
+    ConfigChecker(file).Require(config.PaymentType == PaymentType::RealCurrency,
+                                "gem packs are paid in real currency (3)");
     ValidateOffers(config, file);
     for (const SingleOfferConfig& offer : config.Offers) {
         const Engine::ConfigChecker check = OfferAt(file, offer);
@@ -110,7 +111,7 @@ void StoreConfigLoader::ValidateGems(const SingleOfferSetConfig& config, const s
 }
 
 void StoreConfigLoader::ValidateChests(const SingleOfferSetConfig& config, const std::string& file) {
-    Require(config.PaymentType == PaymentType::HardCurrency, file, "chest packs are paid in gems (2)");
+    ConfigChecker(file).Require(config.PaymentType == PaymentType::HardCurrency, "chest packs are paid in gems (2)");
     ValidateOffers(config, file);
     for (const SingleOfferConfig& offer : config.Offers) OfferAt(file, offer).AboveZero(offer.Price, "Price");
 }
