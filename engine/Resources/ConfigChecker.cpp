@@ -36,8 +36,10 @@ std::string ConfigChecker::ItemIdOnPath(const Json& json, const std::string& fie
             ++i;
         } else if (field[i] == '[') {
             const std::size_t close = field.find(']', i);
-            if (close == std::string::npos || !at->is_array()) break;
-            const std::size_t index = std::stoul(field.substr(i + 1, close - i - 1));
+            if (close == std::string::npos || close == i + 1 || !at->is_array()) break;
+            const std::string digits = field.substr(i + 1, close - i - 1);
+            if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) break;
+            const std::size_t index = std::stoul(digits);
             if (index >= at->size()) break;
             at = &(*at)[index];
             if (at->is_object()) {
