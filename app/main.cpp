@@ -1,7 +1,13 @@
 // The station executable: command line, driver choice (window or headless), the frame loop and the run summary.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -32,6 +38,40 @@ std::atomic<bool> g_stop{false};
 
 void OnSignal(int) { g_stop.store(true); }
 
+// Ten years of simulated time is more than anyone waits for; far beyond it the frame count and the clock lose
+// their precision.
+constexpr double MaxSeconds = 10 * 365.25 * 86400;
+
+// "--seconds" in plain words: a finite count of seconds from 0 to ten years.
+std::string CheckSeconds(const std::string& text) {
+    const std::string expected = "give a number of seconds from 0 to " + std::to_string(static_cast<long long>(MaxSeconds)) +
+                                 " (ten years)";
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+        return "\"" + text + "\" is not a number of seconds: " + expected;
+    if (value < 0) return "\"" + text + "\" is negative: " + expected;
+    if (value > MaxSeconds) return "\"" + text + "\" is more than ten years: " + expected;
+    return "";
+}
+
+// Creating, writing and removing a file of our own proves that saves can be written, before anything is played.
+bool CanWriteIn(const std::string& folder, std::string& error) {
+    const std::string probe = folder + "/.station-write-test-" + std::to_string(::getpid());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool written = ::write(fd, "x", 1) == 1;
+    if (!written) error = std::strerror(errno);
+    const bool closed = ::close(fd) == 0;
+    if (written && !closed) error = std::strerror(errno);
+    ::unlink(probe.c_str());
+    return written && closed;
+}
+
 bool DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -49,17 +89,33 @@ int main(int argc, char** argv) {
     bool seedGiven = false;
     cli.add_flag("--headless", headless, "Run without a window (the default when there is no display)");
     cli.add_option("--seconds", seconds, "Simulate this many seconds of frame time at 1/60 s a frame, then quit")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--data-dir", dataDir, "Folder for saves, logs, analytics and notifications");
+        ->check(CLI::Validator(CheckSeconds, "SECONDS", "seconds"));
+    auto* dataDirOption =
+        cli.add_option("--data-dir", dataDir, "Folder for saves, logs, analytics and notifications")
+            ->check(CLI::Validator(
+                [](const std::string& text) {
+                    return text.empty() ? std::string("the data folder is empty: name a folder") : std::string();
+                },
+                "DIR", "folder"));
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source");
     CLI11_PARSE(cli, argc, argv);
     seedGiven = seedOption->count() > 0;
 
+    // An empty folder name would silently fall back to the player's own saves.
+    if (dataDirOption->count() > 0 && dataDir.empty()) {
+        std::cerr << "--data-dir: the data folder is empty: name a folder\n";
+        return 2;
+    }
     if (dataDir.empty()) dataDir = Engine::DefaultDataFolder();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         std::cerr << "cannot create the data folder " << dataDir << ": " << ec.message() << '\n';
+        return 2;
+    }
+    if (std::string error; !CanWriteIn(dataDir, error)) {
+        std::cerr << "cannot write in the data folder " << dataDir << " (" << error
+                  << "): nothing could be saved, so the game does not start\n";
         return 2;
     }
     Engine::Application::SetPersistentDataPath(dataDir);
@@ -83,8 +139,12 @@ int main(int argc, char** argv) {
         Engine::WallClock::SetCurrent(simulatedClock);
     }
 
+    // A closed terminal quits like Ctrl+C, through the quit save.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::signal(SIGHUP, OnSignal);
+    // A write past the file size limit then fails as an error the save reports, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     std::int64_t frames = 0;
     double simulatedSeconds = 0;
