@@ -13,6 +13,7 @@
 #include "engine/Rendering/WorldFrame.h"
 #include "engine/System/Log.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
@@ -233,22 +234,26 @@ void SdlRenderer::DrawText(const Text& text, const RectTransform& rect, float sc
     TTF_Font* font = Font(kTextFontPath, static_cast<int>(text.FontSize() * scale + 0.5f), fontId);
     if (!font) return;
     const SDL_Rect box = ScreenRect(rect.WorldRect());
-    // The coloured runs are laid out left to right, lines breaking at '\n'. A run's own alpha is in its
-    // texture; the drawn alpha (groups, fades) is applied when copying, so a fade reuses the same textures.
+    // The coloured runs are laid out left to right, lines breaking at '\n'. Textures are made opaque and
+    // the alpha (the run's own times the groups') is applied when copying, so a fade reuses the same textures.
     struct Piece {
         SDL_Texture* texture;
         SDL_Rect dst;
+        Uint8 alpha;
     };
     std::vector<std::vector<Piece>> lines(1);
-    const Uint8 alphaMod = Channel(alpha);
+    const float groupAlpha = CanvasGroup::EffectiveAlpha(text.gameObject());
     for (const TextRun& run : text.Runs()) {
+        const Uint8 alpha = Channel(run.color.a * groupAlpha);
+        SDL_Color opaque = ToSdl(run.color);
+        opaque.a = 255;
         std::size_t start = 0;
         while (start <= run.text.size()) {
             const std::size_t end = run.text.find('\n', start);
             const std::string piece = run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (!piece.empty() && run.color.a > 0) {
-                const TextTextureCache::Entry& e = texts_->Get(font, fontId, piece, Packed(ToSdl(run.color)));
-                if (e.texture) lines.back().push_back({e.texture, SDL_Rect{0, 0, e.width, e.height}});
+            if (!piece.empty() && alpha > 0) {
+                const TextTextureCache::Entry& e = texts_->Get(font, fontId, piece, Packed(opaque));
+                if (e.texture) lines.back().push_back({e.texture, SDL_Rect{0, 0, e.width, e.height}, alpha});
             }
             if (end == std::string::npos) break;
             lines.emplace_back();
@@ -267,7 +272,7 @@ void SdlRenderer::DrawText(const Text& text, const RectTransform& rect, float sc
         for (auto& p : line) {
             p.dst.x = x;
             p.dst.y = y;
-            SDL_SetTextureAlphaMod(p.texture, alphaMod);
+            SDL_SetTextureAlphaMod(p.texture, p.alpha);
             SDL_RenderCopy(renderer_, p.texture, nullptr, &p.dst);
             x += p.dst.w;
         }

@@ -40,14 +40,20 @@ const TextTextureCache::Entry& TextTextureCache::Get(TTF_Font* font, const std::
     lru_.push_front({key, entry, frame_});
     entries_.emplace(std::move(key), lru_.begin());
     pixels_ += static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height);
-    // Over the limits: the least recently used go, but never the entry just made.
-    while ((entries_.size() > limits_.maxEntries || pixels_ > limits_.maxPixels) && lru_.size() > 1)
-        Evict(std::prev(lru_.end()));
+    // Over the limits: the least recently used go, but none used this frame, whose textures may still be
+    // waiting to be drawn; EndFrame trims the rest.
+    while (OverLimits() && lru_.back().lastUsed < frame_) Evict(std::prev(lru_.end()));
     return lru_.front().entry;
+}
+
+bool TextTextureCache::OverLimits() const {
+    return entries_.size() > limits_.maxEntries || pixels_ > limits_.maxPixels;
 }
 
 void TextTextureCache::EndFrame() {
     while (!lru_.empty() && frame_ - lru_.back().lastUsed >= limits_.idleFrames) Evict(std::prev(lru_.end()));
+    // A frame that used more than the limits keeps only its most recent entries.
+    while (OverLimits() && lru_.size() > 1) Evict(std::prev(lru_.end()));
     ++frame_;
 }
 

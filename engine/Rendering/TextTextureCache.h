@@ -1,5 +1,6 @@
 // Textures of rendered text runs, kept across frames: one per font, size, text and colour. Entries not used for
-// a number of frames are freed, and the cache never holds more than its limits (least recently used first out).
+// a number of frames are freed, and past its limits the least recently used go first; entries used in the
+// current frame stay until its end, so their textures can still be drawn.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +53,7 @@ private:
         std::int64_t lastUsed = 0;
     };
     void Evict(std::list<Node>::iterator it);
+    bool OverLimits() const;
 
     SDL_Renderer* renderer_;
     TextTextureCacheLimits limits_;

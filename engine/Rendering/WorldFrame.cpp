@@ -145,7 +145,8 @@ void WorldFrame::AddBoxFaces(const Vector3 (&corners)[8], Color color) {
         if (Vector3::Dot(normal, out) < 0) normal = -normal;
         // A box flat along this axis shows this face from either side.
         if (out.SqrMagnitude() < 1e-12f && Vector3::Dot(normal, forward_) > 0) normal = -normal;
-        if (Vector3::Dot(normal, forward_) >= 0) continue;  // turned away from the camera
+        // Turned away from the camera, or seen edge-on (within rounding), which would only add slivers.
+        if (Vector3::Dot(normal, forward_) > -1e-4f) continue;
         AddQuad(screen[f[0]], screen[f[1]], screen[f[2]], screen[f[3]], ShadeFace(color, normal));
     }
 }
