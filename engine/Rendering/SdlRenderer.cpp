@@ -167,6 +167,10 @@ void SdlRenderer::DrawWorld() {
             const WorldLabelItem& label = frame.Labels()[static_cast<std::size_t>(item.label)];
             std::string id;
             TTF_Font* font = Font(kTextFontPath, static_cast<int>(label.fontSize + 0.5f), id);
+            // A soft shadow keeps a light label readable on a light floor.
+            const float shadow = std::max(1.0f, label.fontSize / 14);
+            DrawCentred(font, id, label.text, {0, 0, 0, 0.6f * label.color.a}, label.position.x + shadow,
+                        label.position.y + shadow);
             DrawCentred(font, id, label.text, label.color, label.position.x, label.position.y);
             continue;
         }
