@@ -66,7 +66,8 @@ void ParticleEffect::AppendTo(WorldFrame& frame, const Camera& camera) const {
     frame.BeginItem(depth);
     for (Vector3 p : ParticlePositions()) {
         const Vector3 s = frame.Project(p);
-        frame.AddQuad({s.x - half, s.y - half}, {s.x + half, s.y - half}, {s.x + half, s.y + half}, {s.x - half, s.y + half}, c);
+        frame.AddQuad({s.x - half, s.y - half}, {s.x + half, s.y - half}, {s.x + half, s.y + half},
+                      {s.x - half, s.y + half}, c);
     }
     frame.EndItem();
 }

@@ -24,7 +24,9 @@ void RegisterRenderingComponents(ComponentRegistry& r) {
                })
         .Field("color", &PolygonShape::SetColor);
 
-    r.Register<FigureShape>("FigureShape").Field("color", &FigureShape::SetColor).Field("height", &FigureShape::SetHeight);
+    r.Register<FigureShape>("FigureShape")
+        .Field("color", &FigureShape::SetColor)
+        .Field("height", &FigureShape::SetHeight);
 
     r.Register<WorldLabel>("WorldLabel")
         .Field("text", &WorldLabel::SetText)

@@ -1,13 +1,13 @@
 // The world's shapes as a scene file declares them, and a bad outline failing at load.
 #include <gtest/gtest.h>
 
-#include "support/RecordingRenderer.h"
 #include "engine/Rendering/BoxShape.h"
 #include "engine/Rendering/FigureShape.h"
 #include "engine/Rendering/ParticleEffect.h"
 #include "engine/Rendering/PolygonShape.h"
 #include "engine/Rendering/WorldLabel.h"
 #include "engine/Scenes/SceneTestSupport.h"
+#include "support/RecordingRenderer.h"
 
 namespace {
 

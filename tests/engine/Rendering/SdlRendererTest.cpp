@@ -44,7 +44,8 @@ protected:
 
     void SetUp() override {
         Engine::Screen::SetSize(kSize, kSize);
-        renderer = Engine::SdlRenderer::Offscreen(kSize, kSize, {.maxEntries = 64, .maxPixels = 1u << 20, .idleFrames = 3});
+        renderer =
+            Engine::SdlRenderer::Offscreen(kSize, kSize, {.maxEntries = 64, .maxPixels = 1u << 20, .idleFrames = 3});
         ASSERT_NE(renderer, nullptr);
     }
     void TearDown() override { Engine::Screen::SetSize(oldWidth, oldHeight); }
@@ -101,9 +102,15 @@ protected:
     }
 };
 
-bool Reddish(Pixel p) { return p.r > 100 && p.g < 40 && p.b < 40; }
-bool Bluish(Pixel p) { return p.b > 100 && p.r < 40 && p.g < 40; }
-bool Bright(Pixel p) { return p.r > 180 && p.g > 180 && p.b > 180; }
+bool Reddish(Pixel p) {
+    return p.r > 100 && p.g < 40 && p.b < 40;
+}
+bool Bluish(Pixel p) {
+    return p.b > 100 && p.r < 40 && p.g < 40;
+}
+bool Bright(Pixel p) {
+    return p.r > 180 && p.g > 180 && p.b > 180;
+}
 
 TEST_F(SdlRendererTest, NearerShapeCoversFartherOneWhereTheyOverlap) {
     Camera();
@@ -171,8 +178,8 @@ TEST_F(SdlRendererTest, NamedIconIsDrawnAsItsGlyphNotAFilledRectangle) {
 TEST_F(SdlRendererTest, ScreenshotIsThePngOfTheFrame) {
     Camera();
     Box({0, 0, 0}, {6, 1, 6}, {1, 0, 0, 1});
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("station_shot_" + std::to_string(::getpid()) + ".png");
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("station_shot_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
     Draw();
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
@@ -308,10 +315,12 @@ TEST(IconGlyphTest, NamesAreMatchedWholeThenByTheirWords) {
         const char* sameAs;  // null: no icon
     };
     const Case cases[] = {
-        {"icon_money_hour", "money"}, {"gems_2", "gem"},          {"ICON_ENERGY", "energy"},
-        {"desk_coffee", "coffee"},     {"room_tickets", "ticket"}, {"ticket_machines", "ticket"},
-        {"route_1_3", "route"},        {"visitor_4", "visitor"},   {"button", nullptr},
-        {"", nullptr},                 {"icon_", nullptr},         {"panel_background", nullptr},
+        {"icon_money_hour", "money"}, {"gems_2", "gem"},
+        {"ICON_ENERGY", "energy"},    {"desk_coffee", "coffee"},
+        {"room_tickets", "ticket"},   {"ticket_machines", "ticket"},
+        {"route_1_3", "route"},       {"visitor_4", "visitor"},
+        {"button", nullptr},          {"", nullptr},
+        {"icon_", nullptr},           {"panel_background", nullptr},
     };
     for (const Case& c : cases) {
         if (c.sameAs) {

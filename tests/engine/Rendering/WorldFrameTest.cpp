@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/RecordingRenderer.h"
 #include "engine/Core/Drivers.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Rendering/BoxShape.h"
@@ -14,6 +13,7 @@
 #include "engine/Rendering/WorldFrame.h"
 #include "engine/Rendering/WorldLabel.h"
 #include "engine/World/Camera.h"
+#include "support/RecordingRenderer.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ TEST_F(WorldFrameTest, LabelIsDrawnAtItsPointAndCoveredByNearerShapes) {
     auto* label = o->AddComponent<Engine::WorldLabel>();
     label->SetText("Coffee");
     label->SetFontSize(18);
-    Box({-5, 3, 5}, {1, 1, 1}, kRed);   // above it, nearer the camera
+    Box({-5, 3, 5}, {1, 1, 1}, kRed);    // above it, nearer the camera
     Box({-5, -3, 5}, {1, 1, 1}, kBlue);  // below it
     const auto& items = Draw();
     ASSERT_EQ(items.size(), 3u);
