@@ -55,9 +55,9 @@ std::vector<Vector3> ParticleEffect::ParticlePositions() const {
     return out;
 }
 
-void ParticleEffect::AppendTo(WorldFrame& frame, const Camera& camera) const {
+void ParticleEffect::AppendTo(WorldFrame& frame, const Camera&) const {
     if (!playing_ || duration_ <= 0) return;
-    const float depth = camera.WorldToScreenPoint(origin_).z;
+    const float depth = frame.Project(origin_).z;
     if (!frame.InDepthRange(depth)) return;
     const float life = 1 - std::clamp(age_ / duration_, 0.0f, 1.0f);
     Engine::Color c = color_;

@@ -81,7 +81,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, TextT
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, TextTextureCacheLimits limits)
-    : renderer_(renderer), surface_(surface), texts_(std::make_unique<TextTextureCache>(renderer, limits)) {
+    : renderer_(renderer),
+      surface_(surface),
+      texts_(std::make_unique<TextTextureCache>(renderer, limits)),
+      world_(std::make_unique<WorldFrame>()) {
     if (TTF_Init() == 0)
         ttfUp_ = true;
     else
@@ -154,7 +157,8 @@ void SdlRenderer::DrawWorld() {
     worldItems_ = 0;
     Camera* camera = Camera::Main();
     if (!camera) return;
-    WorldFrame frame(*camera, static_cast<float>(Width()), static_cast<float>(Height()));
+    WorldFrame& frame = *world_;
+    frame.Begin(*camera, static_cast<float>(Width()), static_cast<float>(Height()));
     CollectWorld(frame);
     const auto& items = frame.Items();
     worldItems_ = items.size();

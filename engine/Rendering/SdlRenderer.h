@@ -83,6 +83,7 @@ private:
     std::vector<ClipRect> clips_;
     std::vector<std::uint8_t> scratch_;
     std::vector<SDL_Vertex> runVertices_;
+    std::unique_ptr<WorldFrame> world_;  // kept so its storage is reused frame after frame
     long long frames_ = 0;
     std::size_t worldItems_ = 0;
 };

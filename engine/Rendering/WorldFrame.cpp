@@ -75,19 +75,33 @@ std::vector<int> Triangulate(const std::vector<Vector2>& points) {
     return out;
 }
 
-WorldFrame::WorldFrame(const Camera& camera, float targetWidth, float targetHeight)
-    : camera_(camera), height_(targetHeight), forward_(camera.transform().Forward()) {
+void WorldFrame::Begin(const Camera& camera, float targetWidth, float targetHeight) {
+    camera_ = &camera;
+    vertices_.clear();
+    items_.clear();
+    labels_.clear();
+    open_ = false;
+    height_ = targetHeight;
+    forward_ = camera.transform().Forward();
     scaleX_ = targetWidth / camera.PixelWidth();
     scaleY_ = targetHeight / camera.PixelHeight();
+    // The camera's view taken once per frame: every shape projects many points.
+    const Transform& t = camera.transform();
+    origin_ = t.Position();
+    inverse_ = t.Rotation().Inverse();
+    pixelsPerUnit_ = camera.PixelHeight() / (2 * camera.OrthographicSize());
+    halfWidth_ = camera.PixelWidth() / 2;
+    halfHeight_ = camera.PixelHeight() / 2;
 }
 
 Vector3 WorldFrame::Project(Vector3 world) const {
-    const Vector3 p = camera_.WorldToScreenPoint(world);
-    return {p.x * scaleX_, height_ - p.y * scaleY_, p.z};
+    const Vector3 local = inverse_ * (world - origin_);
+    return {(halfWidth_ + local.x * pixelsPerUnit_) * scaleX_,
+            height_ - (halfHeight_ + local.y * pixelsPerUnit_) * scaleY_, local.z};
 }
 
 bool WorldFrame::InDepthRange(float depth) const {
-    return depth >= camera_.NearClipPlane() && depth <= camera_.FarClipPlane();
+    return depth >= camera_->NearClipPlane() && depth <= camera_->FarClipPlane();
 }
 
 void WorldFrame::BeginItem(float depth) {
@@ -123,7 +137,7 @@ void WorldFrame::AddLabel(float depth, WorldLabelItem label) {
 void WorldFrame::AddBox(const Vector3 (&corners)[8], Color color) {
     Vector3 center;
     for (const Vector3& c : corners) center += c;
-    const float depth = camera_.WorldToScreenPoint(center / 8).z;
+    const float depth = Project(center / 8).z;
     if (!InDepthRange(depth)) return;
     BeginItem(depth);
     AddBoxFaces(corners, color);
