@@ -121,7 +121,7 @@ TEST_F(SdlRendererTest, NearerShapeCoversFartherOneWhereTheyOverlap) {
     EXPECT_TRUE(Bluish(At(60, 60)));
     // Outside both: the background.
     EXPECT_FALSE(Reddish(At(5, 5)) || Bluish(At(5, 5)));
-    EXPECT_EQ(renderer->WorldItemsDrawn(), 2u);
+    EXPECT_EQ(renderer->WorldItemsDrawn(), 1u + 9u);  // the large box is drawn in 3 x 3 pieces
 }
 
 TEST_F(SdlRendererTest, NoCameraDrawsOnlyTheBackground) {

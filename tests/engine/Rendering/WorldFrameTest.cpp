@@ -173,6 +173,39 @@ TEST_F(WorldFrameTest, BoxFromTheStationCameraShowsThreeDifferentlyLitFaces) {
     EXPECT_NE(b, c);
 }
 
+TEST_F(WorldFrameTest, PersonInFrontOfTheFarEndOfALongWallIsDrawnOverIt) {
+    camera->transform().SetPosition({-85, 100, -65});
+    camera->transform().SetEulerAngles({45, 45, 0});
+    camera->SetOrthographicSize(50);
+    Box({0, 1.5f, 0}, {40, 3, 0.3f}, kBlue);
+    // The camera looks from -z: the person stands on the near side, by the wall's far end.
+    Engine::GameObject* person = runtime.CreateObject("Visitor");
+    person->transform().SetPosition({18, 0, -1});
+    person->AddComponent<Engine::FigureShape>()->SetColor(kRed);
+    const auto& items = Draw();
+    // The wall is drawn in pieces along its length, each sorted by its own centre.
+    ASSERT_EQ(items.size(), 11u);
+    int personAt = -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (ColourIndex(items[i], {kRed, kBlue}) == 0) personAt = static_cast<int>(i);
+    ASSERT_GE(personAt, 0);
+    const float x = Engine::WorldFrame(*camera, 400, 400).Project({18, 0.9f, -1}).x;
+    int behind = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (static_cast<int>(i) == personAt) continue;
+        float minX = 1e9f, maxX = -1e9f;
+        for (const auto& v : items[i].vertices) {
+            minX = std::min(minX, v.position.x);
+            maxX = std::max(maxX, v.position.x);
+        }
+        if (minX <= x && x <= maxX) {
+            EXPECT_LT(static_cast<int>(i), personAt) << "a wall piece behind the person covers it";
+            ++behind;
+        }
+    }
+    EXPECT_GE(behind, 1);
+}
+
 TEST_F(WorldFrameTest, WhatIsOutsideTheClipPlanesOrNotActiveIsNotDrawn) {
     Box({0, 60, 0}, {1, 1, 1}, kRed);  // behind the camera
     camera->SetFarClipPlane(100);
