@@ -31,7 +31,8 @@ void RegisterRenderingComponents(ComponentRegistry& r) {
     r.Register<WorldLabel>("WorldLabel")
         .Field("text", &WorldLabel::SetText)
         .Field("color", &WorldLabel::SetColor)
-        .Field("fontSize", &WorldLabel::SetFontSize);
+        .Field("fontSize", &WorldLabel::SetFontSize)
+        .Field("icon", &WorldLabel::SetIcon);
 
     r.Register<ParticleEffect>("ParticleEffect")
         .Field("color", &ParticleEffect::SetColor)

@@ -175,14 +175,7 @@ void SdlRenderer::DrawWorld() {
     for (const WorldItem& item : items) {
         if (item.label >= 0) {
             flush();
-            const WorldLabelItem& label = frame.Labels()[static_cast<std::size_t>(item.label)];
-            std::string id;
-            TTF_Font* font = Font(kTextFontPath, static_cast<int>(label.fontSize + 0.5f), id);
-            // A soft shadow keeps a light label readable on a light floor.
-            const float shadow = std::max(1.0f, label.fontSize / 14);
-            DrawCentred(font, id, label.text, {0, 0, 0, 0.6f * label.color.a}, label.position.x + shadow,
-                        label.position.y + shadow);
-            DrawCentred(font, id, label.text, label.color, label.position.x, label.position.y);
+            DrawLabel(frame.Labels()[static_cast<std::size_t>(item.label)]);
             continue;
         }
         for (std::size_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
@@ -191,6 +184,37 @@ void SdlRenderer::DrawWorld() {
         }
     }
     flush();
+}
+
+void SdlRenderer::DrawLabel(const WorldLabelItem& label) {
+    const int pixels = static_cast<int>(label.fontSize + 0.5f);
+    std::string textId, iconId;
+    TTF_Font* textFont = label.text.empty() ? nullptr : Font(kTextFontPath, pixels, textId);
+    TTF_Font* iconFont = label.icon.empty() ? nullptr : Font(kIconFontPath, pixels, iconId);
+    const Uint8 alpha = Channel(label.color.a);
+    SDL_Color color = ToSdl(label.color);
+    color.a = 255;
+    // A soft shadow keeps a light label readable on a light floor; the icon and the text share one line.
+    const int shadow = std::max(1, pixels / 14);
+    const int gap = textFont && iconFont ? std::max(2, pixels / 4) : 0;
+    for (const bool isShadow : {true, false}) {
+        const std::uint32_t rgba = isShadow ? 0x000000FFu : Packed(color);
+        const TextTextureCache::Entry* icon = iconFont ? &texts_->Get(iconFont, iconId, label.icon, rgba) : nullptr;
+        const TextTextureCache::Entry* text = textFont ? &texts_->Get(textFont, textId, label.text, rgba) : nullptr;
+        const int iconWidth = icon && icon->texture ? icon->width : 0;
+        const int textWidth = text && text->texture ? text->width : 0;
+        const int offset = isShadow ? shadow : 0;
+        float x = label.position.x - (iconWidth + gap + textWidth) / 2.0f + offset;
+        for (const TextTextureCache::Entry* e : {icon, text}) {
+            if (!e || !e->texture) continue;
+            SDL_SetTextureAlphaMod(e->texture, isShadow ? static_cast<Uint8>(alpha * 0.6f) : alpha);
+            const SDL_Rect dst{static_cast<int>(x + 0.5f),
+                               static_cast<int>(label.position.y - e->height / 2.0f + 0.5f) + offset, e->width,
+                               e->height};
+            SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+            x += e->width + gap;
+        }
+    }
 }
 
 void SdlRenderer::DrawCentred(TTF_Font* font, const std::string& fontId, const std::string& text, Color color, float x,

@@ -22,6 +22,7 @@ struct WorldLabelItem {
     std::string text;
     Color color;
     float fontSize = 0;
+    std::string icon;  // a glyph of the icon font (UTF-8) drawn before the text, or empty
 };
 
 struct WorldItem {

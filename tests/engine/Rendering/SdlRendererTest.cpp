@@ -18,6 +18,7 @@
 #include "engine/Rendering/IconGlyphs.h"
 #include "engine/Rendering/SdlRenderer.h"
 #include "engine/Rendering/TextTextureCache.h"
+#include "engine/Rendering/WorldLabel.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -173,6 +174,37 @@ TEST_F(SdlRendererTest, NamedIconIsDrawnAsItsGlyphNotAFilledRectangle) {
     Draw();
     auto notBackground = [](Pixel p) { return p.r > 100 || p.g > 100 || p.b > 100; };
     EXPECT_GT(CountInside(72, 72, 128, 128, notBackground), 56 * 56 * 99 / 100);
+}
+
+TEST_F(SdlRendererTest, WorldLabelWithAnIconDrawsTheGlyphBeforeItsText) {
+    Camera();
+    Engine::GameObject* o = runtime.CreateObject("Label");
+    auto* label = o->AddComponent<Engine::WorldLabel>();
+    label->SetText("Closed");
+    label->SetFontSize(20);
+    auto litColumns = [&] {
+        int first = kSize, last = -1;
+        for (int y = 80; y < 120; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (Bright(At(x, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    Draw();
+    const auto [textFirst, textLast] = litColumns();
+    ASSERT_LT(textFirst, textLast);
+    // Centred on the label's point, the centre of the screen.
+    EXPECT_NEAR((textFirst + textLast) / 2.0, 100, 3);
+
+    label->SetIcon("lock");
+    Draw();
+    const auto [first, last] = litColumns();
+    // The line grew by the glyph and a gap, half on each side.
+    EXPECT_LE(first, textFirst - 8);
+    EXPECT_GE(last, textLast + 8);
+    EXPECT_NEAR((first + last) / 2.0, 100, 3);
 }
 
 TEST_F(SdlRendererTest, ScreenshotIsThePngOfTheFrame) {

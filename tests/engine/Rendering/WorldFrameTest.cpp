@@ -8,6 +8,7 @@
 #include "engine/Core/Runtime.h"
 #include "engine/Rendering/BoxShape.h"
 #include "engine/Rendering/FigureShape.h"
+#include "engine/Rendering/IconGlyphs.h"
 #include "engine/Rendering/ParticleEffect.h"
 #include "engine/Rendering/PolygonShape.h"
 #include "engine/Rendering/WorldFrame.h"
@@ -250,6 +251,15 @@ TEST_F(WorldFrameTest, LabelIsDrawnAtItsPointAndCoveredByNearerShapes) {
     EXPECT_NEAR(items[1].label.position.x, 100, 1e-2f);
     EXPECT_NEAR(items[1].label.position.y, 100, 1e-2f);
     EXPECT_EQ(ColourIndex(items[2], {kRed, kBlue}), 0);
+    EXPECT_TRUE(items[1].label.icon.empty());
+
+    // An icon goes with the label as its glyph; a label of an unknown icon and no text is not drawn.
+    label->SetIcon("lock");
+    ASSERT_EQ(Draw().size(), 3u);
+    EXPECT_EQ(renderer.Items()[1].label.icon, Engine::IconGlyphUtf8("lock"));
+    label->SetText("");
+    label->SetIcon("no_such_icon");
+    EXPECT_EQ(Draw().size(), 2u);
 }
 
 TEST_F(WorldFrameTest, FiguresAreOneItemEachTintedByTheirColour) {
