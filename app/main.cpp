@@ -23,6 +23,7 @@
 #include "engine/System/WallClock.h"
 
 #ifdef STATION_HAVE_WINDOW
+#include "engine/Rendering/SdlRenderer.h"
 #include "engine/Window/SdlWindow.h"
 #endif
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seconds", seconds, "Simulate this many seconds of frame time at 1/60 s a frame, then quit")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "Folder for saves, logs, analytics and notifications");
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (drawn offscreen without a display)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source");
     CLI11_PARSE(cli, argc, argv);
     seedGiven = seedOption->count() > 0;
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
     std::int64_t frames = 0;
     double simulatedSeconds = 0;
     Engine::Json summary;
+    bool screenshotFailed = false;
     try {
         Engine::DesktopServicesSettings services;
         services.dataFolder = dataDir;
@@ -99,11 +103,34 @@ int main(int argc, char** argv) {
         Station::RegisterScenes(runtime);
         runtime.LoadScene(0);
 
+#ifdef STATION_HAVE_WINDOW
+        // The window only when there is a display; a screenshot without one is drawn into an offscreen target.
+        constexpr int kWidth = 540, kHeight = 960;
+        std::unique_ptr<Engine::SdlWindow> window;
+        std::unique_ptr<Engine::SdlRenderer> renderer;
+        if (windowed) {
+            window = std::make_unique<Engine::SdlWindow>();
+            if (window->Open("Station", kWidth, kHeight)) renderer = Engine::SdlRenderer::ForWindow(window->Handle());
+            if (!renderer) window.reset();
+        }
+        if (!renderer && !screenshot.empty()) {
+            Engine::Screen::SetSize(kWidth, kHeight);
+            renderer = Engine::SdlRenderer::Offscreen(kWidth, kHeight);
+        }
+        int renderHook = -1;
+        if (window) renderHook = runtime.AddPhaseHook(Engine::FramePhase::Render, [&] { renderer->RenderFrame(); });
+        auto pump = [&] {
+            if (window && !window->Pump()) g_stop.store(true);
+        };
+#else
+        auto pump = [] {};
+#endif
         if (simulated) {
             Engine::HeadlessDriver driver(runtime);
             driver.FollowClock(simulatedClock);
             const std::int64_t total = static_cast<std::int64_t>(seconds * 60.0 + 0.5);
             while (frames < total && !runtime.QuitRequested() && !g_stop.load()) {
+                pump();
                 // Simulated time does not pass while save files are read or written, so a run is the same
                 // however fast the disk is.
                 Kelbo::Saving::FileWorker::WaitIdle();
@@ -112,24 +139,20 @@ int main(int argc, char** argv) {
             simulatedSeconds = static_cast<double>(frames) / 60.0;
         } else {
             Engine::RealTimeDriver driver(runtime);
-#ifdef STATION_HAVE_WINDOW
-            std::unique_ptr<Engine::SdlWindow> window;
-            if (windowed) {
-                window = std::make_unique<Engine::SdlWindow>();
-                if (!window->Open("Station", 540, 960)) window.reset();
-            }
-            int presentHook = -1;
-            if (window)
-                presentHook = runtime.AddPhaseHook(Engine::FramePhase::Render, [&] { window->Present(); });
-            frames = driver.Run(g_stop, [&] {
-                if (window && !window->Pump()) g_stop.store(true);
-            });
-            if (presentHook >= 0) runtime.RemovePhaseHook(presentHook);
-#else
-            frames = driver.Run(g_stop);
-#endif
+            frames = driver.Run(g_stop, pump);
             simulatedSeconds = Engine::Time::TimeSinceStart();
         }
+        if (!screenshot.empty()) {
+#ifdef STATION_HAVE_WINDOW
+            screenshotFailed = !renderer || !renderer->SaveScreenshot(screenshot);
+#else
+            screenshotFailed = true;
+#endif
+            if (screenshotFailed) Engine::Log::Error("the screenshot could not be written: ", screenshot);
+        }
+#ifdef STATION_HAVE_WINDOW
+        if (renderHook >= 0) runtime.RemovePhaseHook(renderHook);
+#endif
         // Quitting goes through the same path whatever stopped the loop.
         runtime.Quit();
         // The quit save reaches the cloud copy through the dispatcher; the files are finished before leaving.
@@ -150,5 +173,5 @@ int main(int argc, char** argv) {
         for (auto& [key, value] : summary.items()) line[key] = value;
         std::cout << line.dump() << std::endl;
     }
-    return 0;
+    return screenshotFailed ? 1 : 0;
 }

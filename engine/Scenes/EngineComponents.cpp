@@ -3,6 +3,7 @@
 #include "engine/Scenes/EngineComponents.h"
 
 #include "engine/Audio/AudioSource.h"
+#include "engine/Rendering/RenderingComponents.h"
 #include "engine/Scenes/WorldComponents.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -196,6 +197,7 @@ void RegisterEngineComponents(ComponentRegistry& r) {
         });
 
     RegisterWorldComponents(r);
+    RegisterRenderingComponents(r);
 }
 
 }  // namespace Engine
