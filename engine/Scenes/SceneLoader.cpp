@@ -23,6 +23,36 @@ bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
     return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
 }
 
+// How many objects an entry of a file would make, counted before any is made so a runaway layout fails at once;
+// saturates past the cap. A template holding itself counts as nothing here: the loader reports it while copying.
+std::size_t CountObjects(const SceneDocument& document, const Json& entry, std::vector<std::string>& stack);
+
+std::size_t CountChildren(const SceneDocument& document, const Json& spec, std::vector<std::string>& stack) {
+    std::size_t total = 0;
+    if (auto children = spec.find("children"); children != spec.end() && children->is_array())
+        for (const Json& child : *children) {
+            total += CountObjects(document, child, stack);
+            if (total > MaxObjectsPerLoad) return MaxObjectsPerLoad + 1;
+        }
+    return total;
+}
+
+std::size_t CountObjects(const SceneDocument& document, const Json& entry, std::vector<std::string>& stack) {
+    if (!entry.is_object()) return 1;
+    auto instance = entry.find("instance");
+    if (instance == entry.end() || !instance->is_string()) return 1 + CountChildren(document, entry, stack);
+    const std::string name = instance->get<std::string>();
+    const Json* templ = document.FindTemplate(name);
+    if (!templ || !templ->is_object() || std::find(stack.begin(), stack.end(), name) != stack.end()) return 1;
+    std::size_t count = 1;
+    if (auto c = entry.find("count"); c != entry.end() && c->is_number_integer() && c->get<long long>() > 0)
+        count = static_cast<std::size_t>(std::min<long long>(c->get<long long>(), MaxInstanceCount));
+    stack.push_back(name);
+    const std::size_t perCopy = 1 + CountChildren(document, *templ, stack) + CountChildren(document, entry, stack);
+    stack.pop_back();
+    return perCopy > MaxObjectsPerLoad / count ? MaxObjectsPerLoad + 1 : perCopy * count;
+}
+
 std::vector<std::string> Split(const std::string& path) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -297,6 +327,9 @@ void SceneLoader::CreateInstances(const Json& spec, GameObject* parent, const st
     }
     if (auto o = spec.find("overrides"); o != spec.end() && !o->is_object())
         Fail(where, "overrides", "expected an object of object paths");
+    std::vector<std::string> stack = templateStack_;
+    if (created_.size() + CountObjects(*document_, spec, stack) > MaxObjectsPerLoad)
+        Fail(where, "count", "more than " + std::to_string(MaxObjectsPerLoad) + " objects in one load");
     for (int i = 0; i < count; ++i) {
         Placement placement{&spec, i, counted ? base + std::to_string(i) : base};
         GameObject* object = CreateTemplateCopy(templateName, parent, where, placement);
