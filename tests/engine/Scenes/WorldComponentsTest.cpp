@@ -242,6 +242,11 @@ TEST_F(SceneNavigation, AFloorWithNoWalkableAreaFailsNamingTheFileAndObject) {
             {"name": "Hall", "components": {"NavFloor": {"size": [20, 10]}}},
             {"name": "Ledge", "position": [0, 0, 9], "components": {"NavFloor": {"size": [30, 0.3]}}}]})",
          "Ledge"},
+        {"turned, and narrower than an agent", R"({"objects": [
+            {"name": "Hall", "components": {"NavFloor": {"size": [20, 10]}}},
+            {"name": "Ramp", "position": [0, 0, 20], "rotation": [0, 45, 0],
+             "components": {"NavFloor": {"size": [12, 0.3]}}}]})",
+         "Ramp"},
         {"the only floor, covered", R"({"objects": [
             {"name": "Yard", "components": {"NavFloor": {"size": [4, 4]},
                                              "NavObstacle": {"center": [0, 1, 0], "size": [5, 2, 5]}}}]})",
@@ -256,6 +261,17 @@ TEST_F(SceneNavigation, AFloorWithNoWalkableAreaFailsNamingTheFileAndObject) {
         EXPECT_EQ(At(runtime, c.object), nullptr) << c.what;
         runtime.Step(1.0f / 60);
     }
+}
+
+TEST_F(SceneNavigation, TurnedFloorsBuildWithTheirObjects) {
+    // A hall turned a third of the way round, beside the first: both walkable, and a turned corridor joins them.
+    Load(R"({"objects": [
+      {"name": "West", "components": {"NavFloor": {"size": [10, 10]}}},
+      {"name": "Corridor", "position": [8, 0, 8], "rotation": [0, 45, 0], "components": {"NavFloor": {"size": [3, 16]}}},
+      {"name": "East", "position": [16, 0, 16], "rotation": [0, 30, 0], "components": {"NavFloor": {"size": [10, 10]}}}]})");
+    NavMeshPath path;
+    ASSERT_TRUE(navigation.CalculatePath({0, 0, 0}, {16, 0, 16}, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
 }
 
 TEST_F(SceneNavigation, APathAskedOffTheMeshIsInvalid) {
