@@ -130,6 +130,17 @@ void NavigationSystem::BuildFromScenes() {
     Build(floors, obstacles);
 }
 
+void NavigationSystem::BuildFromScenes(const std::function<void()>& accept) {
+    std::unique_ptr<Mesh> previous = std::move(mesh_);
+    try {
+        BuildFromScenes();
+        if (accept) accept();
+    } catch (...) {
+        mesh_ = std::move(previous);
+        throw;
+    }
+}
+
 void NavigationSystem::Build(const std::vector<NavFloorShape>& floors, const std::vector<NavObstacleShape>& obstacles) {
     const NavBuildSettings& s = settings_;
     if (!(s.cellSize > 0) || !(s.cellHeight > 0) || !(s.agentHeight > 0) || s.agentRadius < 0 || s.agentMaxClimb < 0)

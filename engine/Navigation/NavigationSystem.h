@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -67,6 +68,9 @@ public:
     // Builds from the NavFloor and NavObstacle components on active objects of the loaded scenes.
     // Throws NavMeshBuildError when there is nothing to walk on; the previous mesh is kept then.
     void BuildFromScenes();
+    // The same, then accept() judges the new mesh (HasWalkableArea and the like); when the build or accept throws,
+    // the previous mesh is put back and the exception passes on.
+    void BuildFromScenes(const std::function<void()>& accept);
     // The rectangle a floor component stands for in world space.
     static NavFloorShape ShapeOf(const NavFloor& floor);
     void Build(const std::vector<NavFloorShape>& floors, const std::vector<NavObstacleShape>& obstacles);

@@ -21,8 +21,15 @@ void BuildSceneNavigation(Runtime* runtime, const std::string& file, const Decla
         NavFloor* floor = ref.Get();
         if (floor && floor->Enabled() && floor->gameObject().ActiveInHierarchy()) floors.push_back(floor);
     }
+    auto checkFloors = [&] {
+        for (NavFloor* floor : floors)
+            if (!navigation->HasWalkableArea(NavigationSystem::ShapeOf(*floor)))
+                throw SceneFileError(file, SceneLoader::PathOf(&floor->gameObject()), "NavFloor.size",
+                                     "no walkable area: the floor is narrower than an agent or covered by obstacles");
+    };
     try {
-        navigation->BuildFromScenes();
+        // A file that fails keeps the mesh the world had before it.
+        navigation->BuildFromScenes(checkFloors);
     } catch (const NavMeshBuildError& e) {
         // Name the first floor of the file, or the first obstacle when the file brought only obstacles.
         std::string where;
@@ -37,10 +44,6 @@ void BuildSceneNavigation(Runtime* runtime, const std::string& file, const Decla
         }
         throw SceneFileError(file, where, floors.empty() ? "NavObstacle" : "NavFloor.size", e.what());
     }
-    for (NavFloor* floor : floors)
-        if (!navigation->HasWalkableArea(NavigationSystem::ShapeOf(*floor)))
-            throw SceneFileError(file, SceneLoader::PathOf(&floor->gameObject()), "NavFloor.size",
-                                 "no walkable area: the floor is narrower than an agent or covered by obstacles");
 }
 
 }  // namespace Engine

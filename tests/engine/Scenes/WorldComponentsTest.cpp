@@ -263,6 +263,18 @@ TEST_F(SceneNavigation, AFloorWithNoWalkableAreaFailsNamingTheFileAndObject) {
     }
 }
 
+TEST_F(SceneNavigation, AFailedLoadKeepsTheMeshTheWorldHadBefore) {
+    Load(kWalledHall);
+    // A good annex and a ledge too narrow to walk: the file fails, and its annex never joins the mesh.
+    LoadFailure(R"({"objects": [
+      {"name": "Annex", "position": [40, 0, 0], "components": {"NavFloor": {"size": [10, 10]}}},
+      {"name": "Ledge", "position": [40, 0, 9], "components": {"NavFloor": {"size": [10, 0.3]}}}]})");
+    NavMeshPath path;
+    EXPECT_FALSE(navigation.CalculatePath({-8, 0, -3}, {40, 0, 0}, path));
+    EXPECT_TRUE(navigation.CalculatePath({-8, 0, -3}, {8, 0, -3}, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+}
+
 TEST_F(SceneNavigation, TurnedFloorsBuildWithTheirObjects) {
     // A hall turned a third of the way round, beside the first: both walkable, and a turned corridor joins them.
     Load(R"({"objects": [
