@@ -1,6 +1,7 @@
 // The navigation mesh of a scene load: once a file that declares navigation floors or obstacles is built, the
 // runtime's navigation system rebuilds its mesh from every floor and obstacle of the loaded scenes, and each floor the
-// file declared must have some walkable area. Nothing is built when no navigation system serves the runtime.
+// file declared must have some walkable area; a load that fails keeps the previous mesh. Nothing is built when no
+// navigation system serves the runtime.
 #pragma once
 
 #include <string>
