@@ -21,6 +21,8 @@
 #include "engine/Scenes/SceneFile.h"
 #include "engine/Scenes/SceneLoader.h"
 #include "engine/World/Camera.h"
+#include "engine/World/ObjectPool.h"
+#include "engine/World/SplineMover.h"
 #include "engine/World/TouchCameraController.h"
 
 namespace {
@@ -172,6 +174,24 @@ TEST_F(StationLayout, EveryDeparturePointHasItsBusBayBesideItsWaitingRoom) {
     }
 }
 
+TEST_F(StationLayout, EveryRoutesBusKindComesFromThePoolOntoItsBay) {
+    auto* pool = At("Station/Platforms/Buses")->GetComponent<Engine::ObjectPool>();
+    ASSERT_NE(pool, nullptr);
+    for (const ContentFile& point : ContentFolder("Game/DeptPoints")) {
+        GameObject* wait = Child(Child(Named(point.name).front(), "BusBay"), "WaitPoint");
+        ASSERT_NE(wait, nullptr) << point.name;
+        for (const auto& route : point.json.at("Routes")) {
+            const std::string kind = std::to_string(route.at("BusId").get<int>());
+            SCOPED_TRACE(point.name + " bus " + kind);
+            ASSERT_TRUE(pool->HasTemplate(kind));
+            GameObject* bus = pool->Spawn(kind, wait->transform().Position(), wait->transform().Rotation());
+            EXPECT_NE(bus->GetComponent<Engine::SplineMover>(), nullptr);
+            EXPECT_LT(Engine::FloorDistance(bus->transform().Position(), wait->transform().Position()), 1e-3f);
+            EXPECT_TRUE(pool->Despawn(bus));
+        }
+    }
+}
+
 TEST_F(StationLayout, AWalkLeadsFromTheStreetToEveryRoomAndBusBay) {
     for (const ContentFile& room : ContentFolder("Game/Rooms")) {
         const std::vector<GameObject*> found = Named(room.name);
@@ -182,6 +202,13 @@ TEST_F(StationLayout, AWalkLeadsFromTheStreetToEveryRoomAndBusBay) {
         const std::vector<GameObject*> found = Named(point.name);
         ASSERT_EQ(found.size(), 1u) << point.name;
         ExpectWalk(Child(Child(found.front(), "BusBay"), "Stop"), point.name);
+    }
+    for (const char* path : {"Station/Building/Exits/Front/Inside", "Station/Building/Exits/Front/Outside",
+                             "Station/Building/MainHall/VendingMachines/Machine0/Point",
+                             "Station/Building/MainHall/VendingMachines/Machine1/Point"}) {
+        GameObject* anchor = At(path);
+        ASSERT_NE(anchor, nullptr) << path;
+        ExpectWalk(anchor, path);
     }
 }
 
