@@ -9,6 +9,7 @@
 namespace Engine {
 namespace {
 
+// clang-format off
 // Font Awesome 4 code points.
 constexpr char32_t kMoney = 0xF0D6, kGem = 0xF219, kBolt = 0xF0E7, kStar = 0xF005, kClock = 0xF017, kKey = 0xF084,
                    kThumbsUp = 0xF164, kLock = 0xF023, kVideo = 0xF03D, kClose = 0xF00D, kArrowUp = 0xF062,
@@ -54,6 +55,7 @@ constexpr std::pair<std::string_view, char32_t> kIcons[] = {
     {"express", kRocket},      {"fresh", kLeaf},           {"seals", kCertificate},   {"massage", kHand},
     {"booths", kDesktop},      {"cubes", kCubes},
 };
+// clang-format on
 
 std::optional<char32_t> Lookup(std::string_view key) {
     for (const auto& [icon, glyph] : kIcons)

@@ -55,9 +55,9 @@ std::vector<Vector3> ParticleEffect::ParticlePositions() const {
     return out;
 }
 
-void ParticleEffect::AppendTo(WorldFrame& frame, const Camera& camera) const {
+void ParticleEffect::AppendTo(WorldFrame& frame, const Camera&) const {
     if (!playing_ || duration_ <= 0) return;
-    const float depth = camera.WorldToScreenPoint(origin_).z;
+    const float depth = frame.Project(origin_).z;
     if (!frame.InDepthRange(depth)) return;
     const float life = 1 - std::clamp(age_ / duration_, 0.0f, 1.0f);
     Engine::Color c = color_;
@@ -66,7 +66,8 @@ void ParticleEffect::AppendTo(WorldFrame& frame, const Camera& camera) const {
     frame.BeginItem(depth);
     for (Vector3 p : ParticlePositions()) {
         const Vector3 s = frame.Project(p);
-        frame.AddQuad({s.x - half, s.y - half}, {s.x + half, s.y - half}, {s.x + half, s.y + half}, {s.x - half, s.y + half}, c);
+        frame.AddQuad({s.x - half, s.y - half}, {s.x + half, s.y - half}, {s.x + half, s.y + half},
+                      {s.x - half, s.y + half}, c);
     }
     frame.EndItem();
 }

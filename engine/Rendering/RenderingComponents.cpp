@@ -24,12 +24,15 @@ void RegisterRenderingComponents(ComponentRegistry& r) {
                })
         .Field("color", &PolygonShape::SetColor);
 
-    r.Register<FigureShape>("FigureShape").Field("color", &FigureShape::SetColor).Field("height", &FigureShape::SetHeight);
+    r.Register<FigureShape>("FigureShape")
+        .Field("color", &FigureShape::SetColor)
+        .Field("height", &FigureShape::SetHeight);
 
     r.Register<WorldLabel>("WorldLabel")
         .Field("text", &WorldLabel::SetText)
         .Field("color", &WorldLabel::SetColor)
-        .Field("fontSize", &WorldLabel::SetFontSize);
+        .Field("fontSize", &WorldLabel::SetFontSize)
+        .Field("icon", &WorldLabel::SetIcon);
 
     r.Register<ParticleEffect>("ParticleEffect")
         .Field("color", &ParticleEffect::SetColor)

@@ -25,9 +25,13 @@ namespace {
 
 constexpr const char* kTextFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 std::uint32_t Packed(SDL_Color c) {
     return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | std::uint32_t{c.a};
@@ -39,12 +43,13 @@ Color SpriteTint(const std::string& sprite) {
     if (sprite.empty()) return Color::White();
     std::uint32_t h = 2166136261u;
     for (unsigned char c : sprite) h = (h ^ c) * 16777619u;
-    return Color{0.45f + (h & 0xFF) / 600.0f, 0.45f + ((h >> 8) & 0xFF) / 600.0f, 0.45f + ((h >> 16) & 0xFF) / 600.0f, 1};
+    return Color{0.45f + (h & 0xFF) / 600.0f, 0.45f + ((h >> 8) & 0xFF) / 600.0f, 0.45f + ((h >> 16) & 0xFF) / 600.0f,
+                 1};
 }
 
 SDL_Rect ScreenRect(const Rect& r) {
-    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(Screen::Height() - r.y - r.height), static_cast<int>(r.width + 0.5f),
-                    static_cast<int>(r.height + 0.5f)};
+    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(Screen::Height() - r.y - r.height),
+                    static_cast<int>(r.width + 0.5f), static_cast<int>(r.height + 0.5f)};
 }
 
 }  // namespace
@@ -60,7 +65,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, TextTextureCacheLimits limits) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Warning("no offscreen target: ", SDL_GetError());
         return nullptr;
@@ -75,7 +81,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, TextT
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, TextTextureCacheLimits limits)
-    : renderer_(renderer), surface_(surface), texts_(std::make_unique<TextTextureCache>(renderer, limits)) {
+    : renderer_(renderer),
+      surface_(surface),
+      texts_(std::make_unique<TextTextureCache>(renderer, limits)),
+      world_(std::make_unique<WorldFrame>()) {
     if (TTF_Init() == 0)
         ttfUp_ = true;
     else
@@ -138,7 +147,8 @@ void SdlRenderer::DrawBackground() {
     SDL_SetRenderDrawColor(renderer_, bottom.r, bottom.g, bottom.b, 255);
     SDL_RenderClear(renderer_);
     const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
-    const SDL_Vertex v[4] = {{{0, 0}, top, {0, 0}}, {{w, 0}, top, {0, 0}}, {{w, h}, bottom, {0, 0}}, {{0, h}, bottom, {0, 0}}};
+    const SDL_Vertex v[4] = {
+        {{0, 0}, top, {0, 0}}, {{w, 0}, top, {0, 0}}, {{w, h}, bottom, {0, 0}}, {{0, h}, bottom, {0, 0}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
@@ -147,7 +157,8 @@ void SdlRenderer::DrawWorld() {
     worldItems_ = 0;
     Camera* camera = Camera::Main();
     if (!camera) return;
-    WorldFrame frame(*camera, static_cast<float>(Width()), static_cast<float>(Height()));
+    WorldFrame& frame = *world_;
+    frame.Begin(*camera, static_cast<float>(Width()), static_cast<float>(Height()));
     CollectWorld(frame);
     const auto& items = frame.Items();
     worldItems_ = items.size();
@@ -164,10 +175,7 @@ void SdlRenderer::DrawWorld() {
     for (const WorldItem& item : items) {
         if (item.label >= 0) {
             flush();
-            const WorldLabelItem& label = frame.Labels()[static_cast<std::size_t>(item.label)];
-            std::string id;
-            TTF_Font* font = Font(kTextFontPath, static_cast<int>(label.fontSize + 0.5f), id);
-            DrawCentred(font, id, label.text, label.color, label.position.x, label.position.y);
+            DrawLabel(frame.Labels()[static_cast<std::size_t>(item.label)]);
             continue;
         }
         for (std::size_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
@@ -178,7 +186,39 @@ void SdlRenderer::DrawWorld() {
     flush();
 }
 
-void SdlRenderer::DrawCentred(TTF_Font* font, const std::string& fontId, const std::string& text, Color color, float x, float y) {
+void SdlRenderer::DrawLabel(const WorldLabelItem& label) {
+    const int pixels = static_cast<int>(label.fontSize + 0.5f);
+    std::string textId, iconId;
+    TTF_Font* textFont = label.text.empty() ? nullptr : Font(kTextFontPath, pixels, textId);
+    TTF_Font* iconFont = label.icon.empty() ? nullptr : Font(kIconFontPath, pixels, iconId);
+    const Uint8 alpha = Channel(label.color.a);
+    SDL_Color color = ToSdl(label.color);
+    color.a = 255;
+    // A soft shadow keeps a light label readable on a light floor; the icon and the text share one line.
+    const int shadow = std::max(1, pixels / 14);
+    const int gap = textFont && iconFont ? std::max(2, pixels / 4) : 0;
+    for (const bool isShadow : {true, false}) {
+        const std::uint32_t rgba = isShadow ? 0x000000FFu : Packed(color);
+        const TextTextureCache::Entry* icon = iconFont ? &texts_->Get(iconFont, iconId, label.icon, rgba) : nullptr;
+        const TextTextureCache::Entry* text = textFont ? &texts_->Get(textFont, textId, label.text, rgba) : nullptr;
+        const int iconWidth = icon && icon->texture ? icon->width : 0;
+        const int textWidth = text && text->texture ? text->width : 0;
+        const int offset = isShadow ? shadow : 0;
+        float x = label.position.x - (iconWidth + gap + textWidth) / 2.0f + offset;
+        for (const TextTextureCache::Entry* e : {icon, text}) {
+            if (!e || !e->texture) continue;
+            SDL_SetTextureAlphaMod(e->texture, isShadow ? static_cast<Uint8>(alpha * 0.6f) : alpha);
+            const SDL_Rect dst{static_cast<int>(x + 0.5f),
+                               static_cast<int>(label.position.y - e->height / 2.0f + 0.5f) + offset, e->width,
+                               e->height};
+            SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+            x += e->width + gap;
+        }
+    }
+}
+
+void SdlRenderer::DrawCentred(TTF_Font* font, const std::string& fontId, const std::string& text, Color color, float x,
+                              float y) {
     if (!font || text.empty()) return;
     SDL_Color c = ToSdl(color);
     const Uint8 alpha = c.a;
@@ -186,7 +226,8 @@ void SdlRenderer::DrawCentred(TTF_Font* font, const std::string& fontId, const s
     const TextTextureCache::Entry& e = texts_->Get(font, fontId, text, Packed(c));
     if (!e.texture) return;
     SDL_SetTextureAlphaMod(e.texture, alpha);
-    const SDL_Rect dst{static_cast<int>(x - e.width / 2.0f + 0.5f), static_cast<int>(y - e.height / 2.0f + 0.5f), e.width, e.height};
+    const SDL_Rect dst{static_cast<int>(x - e.width / 2.0f + 0.5f), static_cast<int>(y - e.height / 2.0f + 0.5f),
+                       e.width, e.height};
     SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
 }
 
@@ -222,7 +263,8 @@ void SdlRenderer::DrawImage(const Image& image, const RectTransform& rect) {
     }
     const Color tint = SpriteTint(image.Sprite());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(c.r * tint.r), Channel(c.g * tint.g), Channel(c.b * tint.b), Channel(alpha));
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r * tint.r), Channel(c.g * tint.g), Channel(c.b * tint.b),
+                           Channel(alpha));
     const SDL_Rect s = ScreenRect(r);
     SDL_RenderFillRect(renderer_, &s);
 }
@@ -250,7 +292,8 @@ void SdlRenderer::DrawText(const Text& text, const RectTransform& rect, float sc
         std::size_t start = 0;
         while (start <= run.text.size()) {
             const std::size_t end = run.text.find('\n', start);
-            const std::string piece = run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            const std::string piece =
+                run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
             if (!piece.empty() && alpha > 0) {
                 const TextTextureCache::Entry& e = texts_->Get(font, fontId, piece, Packed(opaque));
                 if (e.texture) lines.back().push_back({e.texture, SDL_Rect{0, 0, e.width, e.height}, alpha});

@@ -26,6 +26,7 @@ class Image;
 class RectTransform;
 class Text;
 class WorldFrame;
+struct WorldLabelItem;
 
 class SdlRenderer : public IRenderer {
 public:
@@ -67,6 +68,7 @@ private:
     void DrawImage(const Image& image, const RectTransform& rect);
     void DrawText(const Text& text, const RectTransform& rect, float scale);
     // A single line centred on (x, y) in target pixels (upper-left origin).
+    void DrawLabel(const WorldLabelItem& label);
     void DrawCentred(TTF_Font* font, const std::string& fontId, const std::string& text, Color color, float x, float y);
     TTF_Font* Font(const char* path, int pixels, std::string& id);
     void ApplyClip();
@@ -83,6 +85,7 @@ private:
     std::vector<ClipRect> clips_;
     std::vector<std::uint8_t> scratch_;
     std::vector<SDL_Vertex> runVertices_;
+    std::unique_ptr<WorldFrame> world_;  // kept so its storage is reused frame after frame
     long long frames_ = 0;
     std::size_t worldItems_ = 0;
 };

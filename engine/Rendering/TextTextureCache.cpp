@@ -9,10 +9,12 @@ namespace Engine {
 TextTextureCache::TextTextureCache(SDL_Renderer* renderer, TextTextureCacheLimits limits)
     : renderer_(renderer), limits_(limits) {}
 
-TextTextureCache::~TextTextureCache() { Clear(); }
+TextTextureCache::~TextTextureCache() {
+    Clear();
+}
 
-const TextTextureCache::Entry& TextTextureCache::Get(TTF_Font* font, const std::string& fontId,
-                                                     const std::string& text, std::uint32_t rgba) {
+const TextTextureCache::Entry& TextTextureCache::Get(TTF_Font* font, const std::string& fontId, const std::string& text,
+                                                     std::uint32_t rgba) {
     std::string key;
     key.reserve(fontId.size() + text.size() + 10);
     key.append(fontId).push_back('\x1f');
@@ -26,8 +28,8 @@ const TextTextureCache::Entry& TextTextureCache::Get(TTF_Font* font, const std::
     }
     Entry entry;
     if (font && !text.empty()) {
-        const SDL_Color color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
-                              static_cast<Uint8>(rgba)};
+        const SDL_Color color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                              static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba)};
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color)) {
             entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             entry.width = surface->w;

@@ -18,7 +18,7 @@ namespace Engine {
 struct TextTextureCacheLimits {
     std::size_t maxEntries = 512;
     std::size_t maxPixels = 8u << 20;  // about 32 MB of texture memory
-    std::int64_t idleFrames = 300;      // unused this many frames: freed
+    std::int64_t idleFrames = 300;     // unused this many frames: freed
 };
 
 class TextTextureCache {

@@ -13,7 +13,9 @@ std::vector<WorldDrawable*>& List() {
 
 }  // namespace
 
-WorldDrawable::~WorldDrawable() { Unlist(); }
+WorldDrawable::~WorldDrawable() {
+    Unlist();
+}
 
 void WorldDrawable::OnEnable() {
     if (listed_) return;
@@ -21,7 +23,9 @@ void WorldDrawable::OnEnable() {
     listed_ = true;
 }
 
-void WorldDrawable::OnDisable() { Unlist(); }
+void WorldDrawable::OnDisable() {
+    Unlist();
+}
 
 void WorldDrawable::Unlist() {
     if (!listed_) return;
@@ -30,7 +34,9 @@ void WorldDrawable::Unlist() {
     listed_ = false;
 }
 
-const std::vector<WorldDrawable*>& WorldDrawable::Enabled() { return List(); }
+const std::vector<WorldDrawable*>& WorldDrawable::Enabled() {
+    return List();
+}
 
 }  // namespace Engine
 

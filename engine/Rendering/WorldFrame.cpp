@@ -14,7 +14,9 @@ namespace {
 const Vector3 kLight = Vector3{-0.5f, 1.0f, -0.7f}.Normalized();
 constexpr float kAmbient = 0.42f;
 
-float Cross2(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross2(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross2(a, b, p) >= 0 && Cross2(b, c, p) >= 0 && Cross2(c, a, p) >= 0;
@@ -30,7 +32,8 @@ Color ShadeFace(Color base, Vector3 normal) {
 void BoxCorners(Vector3 center, Vector3 size, Vector3 (&out)[8]) {
     const Vector3 h = size * 0.5f;
     for (int i = 0; i < 8; ++i)
-        out[i] = {center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y), center.z + ((i & 4) ? h.z : -h.z)};
+        out[i] = {center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y),
+                  center.z + ((i & 4) ? h.z : -h.z)};
 }
 
 std::vector<int> Triangulate(const std::vector<Vector2>& points) {
@@ -72,19 +75,33 @@ std::vector<int> Triangulate(const std::vector<Vector2>& points) {
     return out;
 }
 
-WorldFrame::WorldFrame(const Camera& camera, float targetWidth, float targetHeight)
-    : camera_(camera), height_(targetHeight), forward_(camera.transform().Forward()) {
+void WorldFrame::Begin(const Camera& camera, float targetWidth, float targetHeight) {
+    camera_ = &camera;
+    vertices_.clear();
+    items_.clear();
+    labels_.clear();
+    open_ = false;
+    height_ = targetHeight;
+    forward_ = camera.transform().Forward();
     scaleX_ = targetWidth / camera.PixelWidth();
     scaleY_ = targetHeight / camera.PixelHeight();
+    // The camera's view taken once per frame: every shape projects many points.
+    const Transform& t = camera.transform();
+    origin_ = t.Position();
+    inverse_ = t.Rotation().Inverse();
+    pixelsPerUnit_ = camera.PixelHeight() / (2 * camera.OrthographicSize());
+    halfWidth_ = camera.PixelWidth() / 2;
+    halfHeight_ = camera.PixelHeight() / 2;
 }
 
 Vector3 WorldFrame::Project(Vector3 world) const {
-    const Vector3 p = camera_.WorldToScreenPoint(world);
-    return {p.x * scaleX_, height_ - p.y * scaleY_, p.z};
+    const Vector3 local = inverse_ * (world - origin_);
+    return {(halfWidth_ + local.x * pixelsPerUnit_) * scaleX_,
+            height_ - (halfHeight_ + local.y * pixelsPerUnit_) * scaleY_, local.z};
 }
 
 bool WorldFrame::InDepthRange(float depth) const {
-    return depth >= camera_.NearClipPlane() && depth <= camera_.FarClipPlane();
+    return depth >= camera_->NearClipPlane() && depth <= camera_->FarClipPlane();
 }
 
 void WorldFrame::BeginItem(float depth) {
@@ -120,7 +137,7 @@ void WorldFrame::AddLabel(float depth, WorldLabelItem label) {
 void WorldFrame::AddBox(const Vector3 (&corners)[8], Color color) {
     Vector3 center;
     for (const Vector3& c : corners) center += c;
-    const float depth = camera_.WorldToScreenPoint(center / 8).z;
+    const float depth = Project(center / 8).z;
     if (!InDepthRange(depth)) return;
     BeginItem(depth);
     AddBoxFaces(corners, color);
@@ -128,7 +145,8 @@ void WorldFrame::AddBox(const Vector3 (&corners)[8], Color color) {
 }
 
 void WorldFrame::AddBoxFaces(const Vector3 (&corners)[8], Color color) {
-    static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+    static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
+                                         {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
     Vector3 center;
     for (const Vector3& c : corners) center += c;
     center = center / 8;
@@ -182,7 +200,8 @@ void WorldFrame::AddPolygon(const std::vector<Vector3>& points, const std::vecto
 
 void WorldFrame::SortFarToNear() {
     EndItem();
-    std::stable_sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
 }
 
 }  // namespace Engine

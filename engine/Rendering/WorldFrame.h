@@ -22,6 +22,7 @@ struct WorldLabelItem {
     std::string text;
     Color color;
     float fontSize = 0;
+    std::string icon;  // a glyph of the icon font (UTF-8) drawn before the text, or empty
 };
 
 struct WorldItem {
@@ -37,11 +38,17 @@ Color ShadeFace(Color base, Vector3 normal);
 class WorldFrame {
 public:
     // Target size in pixels; the camera's pixel view is scaled onto it.
-    WorldFrame(const Camera& camera, float targetWidth, float targetHeight);
+    WorldFrame(const Camera& camera, float targetWidth, float targetHeight) {
+        Begin(camera, targetWidth, targetHeight);
+    }
+    // Nothing to draw until Begin.
+    WorldFrame() = default;
+    // Starts a new frame, keeping the storage of the last one (a frame of a busy station is a few megabytes).
+    void Begin(const Camera& camera, float targetWidth, float targetHeight);
 
     // Projects a world point to target pixels (upper-left origin); z is the camera depth.
     Vector3 Project(Vector3 world) const;
-    const Camera& GetCamera() const { return camera_; }
+    const Camera& GetCamera() const { return *camera_; }
     // Whether a point at this depth lies between the camera's clip planes.
     bool InDepthRange(float depth) const;
 
@@ -69,8 +76,11 @@ public:
     const std::vector<WorldLabelItem>& Labels() const { return labels_; }
 
 private:
-    const Camera& camera_;
+    const Camera* camera_ = nullptr;
     float scaleX_ = 1, scaleY_ = 1, height_ = 0;
+    Vector3 origin_;
+    Quaternion inverse_;
+    float pixelsPerUnit_ = 1, halfWidth_ = 0, halfHeight_ = 0;
     Vector3 forward_;
     std::vector<WorldVertex> vertices_;
     std::vector<WorldItem> items_;

@@ -1,4 +1,5 @@
-// A text in the world, drawn centred on the point its object's position projects to.
+// A text in the world, drawn centred on the point its object's position projects to, with an optional icon
+// before it ("lock" on a closed room, "coffee" on the cafe) drawn as a glyph of the icon font.
 #pragma once
 
 #include <string>
@@ -18,6 +19,9 @@ public:
     // In pixels of the screen.
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
+    // An icon name as IconGlyph takes it; empty or unknown: none.
+    const std::string& Icon() const { return icon_; }
+    void SetIcon(std::string name) { icon_ = std::move(name); }
 
     void AppendTo(WorldFrame& frame, const Camera& camera) const override;
 
@@ -25,6 +29,7 @@ private:
     std::string text_;
     Engine::Color color_ = Engine::Color::White();
     float fontSize_ = 20;
+    std::string icon_;
 };
 
 }  // namespace Engine

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
         status = 1;
     }
     if (colours.size() < minColours) {
-        std::fprintf(stderr, "%s: a blank frame (%zu colours, at least %zu expected)\n", argv[1], colours.size(), minColours);
+        std::fprintf(stderr, "%s: a blank frame (%zu colours, at least %zu expected)\n", argv[1], colours.size(),
+                     minColours);
         status = 1;
     }
     SDL_FreeSurface(image);

@@ -36,9 +36,9 @@ public:
                 drawn.isLabel = true;
                 drawn.label = frame.Labels()[static_cast<std::size_t>(item.label)];
             } else {
-                drawn.vertices.assign(frame.Vertices().begin() + static_cast<std::ptrdiff_t>(item.firstVertex),
-                                      frame.Vertices().begin() +
-                                          static_cast<std::ptrdiff_t>(item.firstVertex + item.vertexCount));
+                drawn.vertices.assign(
+                    frame.Vertices().begin() + static_cast<std::ptrdiff_t>(item.firstVertex),
+                    frame.Vertices().begin() + static_cast<std::ptrdiff_t>(item.firstVertex + item.vertexCount));
             }
             items_.push_back(std::move(drawn));
         }

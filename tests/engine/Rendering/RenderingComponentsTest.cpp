@@ -1,13 +1,13 @@
 // The world's shapes as a scene file declares them, and a bad outline failing at load.
 #include <gtest/gtest.h>
 
-#include "support/RecordingRenderer.h"
 #include "engine/Rendering/BoxShape.h"
 #include "engine/Rendering/FigureShape.h"
 #include "engine/Rendering/ParticleEffect.h"
 #include "engine/Rendering/PolygonShape.h"
 #include "engine/Rendering/WorldLabel.h"
 #include "engine/Scenes/SceneTestSupport.h"
+#include "support/RecordingRenderer.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const char* const kShapes = R"({"objects": [
    "children": [
      {"name": "Desk", "position": [-5, 0.5, -5], "components": {
         "BoxShape": {"center": [0, 0.25, 0], "size": [3, 1, 1.5], "color": "#8B5A2B"},
-        "WorldLabel": {"text": "Tickets", "color": "#FFFFFF", "fontSize": 16},
+        "WorldLabel": {"text": "Tickets", "color": "#FFFFFF", "fontSize": 16, "icon": "ticket"},
         "ParticleEffect": {"color": "#FFD700", "count": 8, "duration": 0.6, "speed": 3}}},
      {"name": "Visitor", "position": [-2, 0, -2], "components": {"FigureShape": {"color": "#3366FF", "height": 1.6}}}]}]})";
 
@@ -43,6 +43,7 @@ TEST_F(RenderingComponents, EveryFieldReachesItsShape) {
     auto* label = Get<WorldLabel>("Hall/Desk");
     EXPECT_EQ(label->Text(), "Tickets");
     EXPECT_FLOAT_EQ(label->FontSize(), 16);
+    EXPECT_EQ(label->Icon(), "ticket");
     auto* burst = Get<ParticleEffect>("Hall/Desk");
     EXPECT_EQ(burst->Count(), 8);
     EXPECT_FLOAT_EQ(burst->Duration(), 0.6f);

@@ -18,6 +18,7 @@
 #include "engine/Rendering/IconGlyphs.h"
 #include "engine/Rendering/SdlRenderer.h"
 #include "engine/Rendering/TextTextureCache.h"
+#include "engine/Rendering/WorldLabel.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -44,7 +45,8 @@ protected:
 
     void SetUp() override {
         Engine::Screen::SetSize(kSize, kSize);
-        renderer = Engine::SdlRenderer::Offscreen(kSize, kSize, {.maxEntries = 64, .maxPixels = 1u << 20, .idleFrames = 3});
+        renderer =
+            Engine::SdlRenderer::Offscreen(kSize, kSize, {.maxEntries = 64, .maxPixels = 1u << 20, .idleFrames = 3});
         ASSERT_NE(renderer, nullptr);
     }
     void TearDown() override { Engine::Screen::SetSize(oldWidth, oldHeight); }
@@ -101,9 +103,15 @@ protected:
     }
 };
 
-bool Reddish(Pixel p) { return p.r > 100 && p.g < 40 && p.b < 40; }
-bool Bluish(Pixel p) { return p.b > 100 && p.r < 40 && p.g < 40; }
-bool Bright(Pixel p) { return p.r > 180 && p.g > 180 && p.b > 180; }
+bool Reddish(Pixel p) {
+    return p.r > 100 && p.g < 40 && p.b < 40;
+}
+bool Bluish(Pixel p) {
+    return p.b > 100 && p.r < 40 && p.g < 40;
+}
+bool Bright(Pixel p) {
+    return p.r > 180 && p.g > 180 && p.b > 180;
+}
 
 TEST_F(SdlRendererTest, NearerShapeCoversFartherOneWhereTheyOverlap) {
     Camera();
@@ -114,7 +122,7 @@ TEST_F(SdlRendererTest, NearerShapeCoversFartherOneWhereTheyOverlap) {
     EXPECT_TRUE(Bluish(At(60, 60)));
     // Outside both: the background.
     EXPECT_FALSE(Reddish(At(5, 5)) || Bluish(At(5, 5)));
-    EXPECT_EQ(renderer->WorldItemsDrawn(), 2u);
+    EXPECT_EQ(renderer->WorldItemsDrawn(), 1u + 9u);  // the large box is drawn in 3 x 3 pieces
 }
 
 TEST_F(SdlRendererTest, NoCameraDrawsOnlyTheBackground) {
@@ -168,11 +176,42 @@ TEST_F(SdlRendererTest, NamedIconIsDrawnAsItsGlyphNotAFilledRectangle) {
     EXPECT_GT(CountInside(72, 72, 128, 128, notBackground), 56 * 56 * 99 / 100);
 }
 
+TEST_F(SdlRendererTest, WorldLabelWithAnIconDrawsTheGlyphBeforeItsText) {
+    Camera();
+    Engine::GameObject* o = runtime.CreateObject("Label");
+    auto* label = o->AddComponent<Engine::WorldLabel>();
+    label->SetText("Closed");
+    label->SetFontSize(20);
+    auto litColumns = [&] {
+        int first = kSize, last = -1;
+        for (int y = 80; y < 120; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (Bright(At(x, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    Draw();
+    const auto [textFirst, textLast] = litColumns();
+    ASSERT_LT(textFirst, textLast);
+    // Centred on the label's point, the centre of the screen.
+    EXPECT_NEAR((textFirst + textLast) / 2.0, 100, 3);
+
+    label->SetIcon("lock");
+    Draw();
+    const auto [first, last] = litColumns();
+    // The line grew by the glyph and a gap, half on each side.
+    EXPECT_LE(first, textFirst - 8);
+    EXPECT_GE(last, textLast + 8);
+    EXPECT_NEAR((first + last) / 2.0, 100, 3);
+}
+
 TEST_F(SdlRendererTest, ScreenshotIsThePngOfTheFrame) {
     Camera();
     Box({0, 0, 0}, {6, 1, 6}, {1, 0, 0, 1});
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("station_shot_" + std::to_string(::getpid()) + ".png");
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("station_shot_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
     Draw();
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
@@ -308,10 +347,12 @@ TEST(IconGlyphTest, NamesAreMatchedWholeThenByTheirWords) {
         const char* sameAs;  // null: no icon
     };
     const Case cases[] = {
-        {"icon_money_hour", "money"}, {"gems_2", "gem"},          {"ICON_ENERGY", "energy"},
-        {"desk_coffee", "coffee"},     {"room_tickets", "ticket"}, {"ticket_machines", "ticket"},
-        {"route_1_3", "route"},        {"visitor_4", "visitor"},   {"button", nullptr},
-        {"", nullptr},                 {"icon_", nullptr},         {"panel_background", nullptr},
+        {"icon_money_hour", "money"}, {"gems_2", "gem"},
+        {"ICON_ENERGY", "energy"},    {"desk_coffee", "coffee"},
+        {"room_tickets", "ticket"},   {"ticket_machines", "ticket"},
+        {"route_1_3", "route"},       {"visitor_4", "visitor"},
+        {"button", nullptr},          {"", nullptr},
+        {"icon_", nullptr},           {"panel_background", nullptr},
     };
     for (const Case& c : cases) {
         if (c.sameAs) {

@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/RecordingRenderer.h"
 #include "engine/Core/Drivers.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Rendering/BoxShape.h"
 #include "engine/Rendering/FigureShape.h"
+#include "engine/Rendering/IconGlyphs.h"
 #include "engine/Rendering/ParticleEffect.h"
 #include "engine/Rendering/PolygonShape.h"
 #include "engine/Rendering/WorldFrame.h"
 #include "engine/Rendering/WorldLabel.h"
 #include "engine/World/Camera.h"
+#include "support/RecordingRenderer.h"
 
 namespace {
 
@@ -173,6 +174,39 @@ TEST_F(WorldFrameTest, BoxFromTheStationCameraShowsThreeDifferentlyLitFaces) {
     EXPECT_NE(b, c);
 }
 
+TEST_F(WorldFrameTest, PersonInFrontOfTheFarEndOfALongWallIsDrawnOverIt) {
+    camera->transform().SetPosition({-85, 100, -65});
+    camera->transform().SetEulerAngles({45, 45, 0});
+    camera->SetOrthographicSize(50);
+    Box({0, 1.5f, 0}, {40, 3, 0.3f}, kBlue);
+    // The camera looks from -z: the person stands on the near side, by the wall's far end.
+    Engine::GameObject* person = runtime.CreateObject("Visitor");
+    person->transform().SetPosition({18, 0, -1});
+    person->AddComponent<Engine::FigureShape>()->SetColor(kRed);
+    const auto& items = Draw();
+    // The wall is drawn in pieces along its length, each sorted by its own centre.
+    ASSERT_EQ(items.size(), 11u);
+    int personAt = -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (ColourIndex(items[i], {kRed, kBlue}) == 0) personAt = static_cast<int>(i);
+    ASSERT_GE(personAt, 0);
+    const float x = Engine::WorldFrame(*camera, 400, 400).Project({18, 0.9f, -1}).x;
+    int behind = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (static_cast<int>(i) == personAt) continue;
+        float minX = 1e9f, maxX = -1e9f;
+        for (const auto& v : items[i].vertices) {
+            minX = std::min(minX, v.position.x);
+            maxX = std::max(maxX, v.position.x);
+        }
+        if (minX <= x && x <= maxX) {
+            EXPECT_LT(static_cast<int>(i), personAt) << "a wall piece behind the person covers it";
+            ++behind;
+        }
+    }
+    EXPECT_GE(behind, 1);
+}
+
 TEST_F(WorldFrameTest, WhatIsOutsideTheClipPlanesOrNotActiveIsNotDrawn) {
     Box({0, 60, 0}, {1, 1, 1}, kRed);  // behind the camera
     camera->SetFarClipPlane(100);
@@ -206,7 +240,7 @@ TEST_F(WorldFrameTest, LabelIsDrawnAtItsPointAndCoveredByNearerShapes) {
     auto* label = o->AddComponent<Engine::WorldLabel>();
     label->SetText("Coffee");
     label->SetFontSize(18);
-    Box({-5, 3, 5}, {1, 1, 1}, kRed);   // above it, nearer the camera
+    Box({-5, 3, 5}, {1, 1, 1}, kRed);    // above it, nearer the camera
     Box({-5, -3, 5}, {1, 1, 1}, kBlue);  // below it
     const auto& items = Draw();
     ASSERT_EQ(items.size(), 3u);
@@ -217,6 +251,15 @@ TEST_F(WorldFrameTest, LabelIsDrawnAtItsPointAndCoveredByNearerShapes) {
     EXPECT_NEAR(items[1].label.position.x, 100, 1e-2f);
     EXPECT_NEAR(items[1].label.position.y, 100, 1e-2f);
     EXPECT_EQ(ColourIndex(items[2], {kRed, kBlue}), 0);
+    EXPECT_TRUE(items[1].label.icon.empty());
+
+    // An icon goes with the label as its glyph; a label of an unknown icon and no text is not drawn.
+    label->SetIcon("lock");
+    ASSERT_EQ(Draw().size(), 3u);
+    EXPECT_EQ(renderer.Items()[1].label.icon, Engine::IconGlyphUtf8("lock"));
+    label->SetText("");
+    label->SetIcon("no_such_icon");
+    EXPECT_EQ(Draw().size(), 2u);
 }
 
 TEST_F(WorldFrameTest, FiguresAreOneItemEachTintedByTheirColour) {
