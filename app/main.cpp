@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
         Engine::InstallDesktopServices(services);
         Engine::Runtime runtime;
         runtime.AddPhaseHook(Engine::FramePhase::Input, [] { Engine::Services::Poll(); });
+        Station::WorldSystems world(runtime);
         Station::RegisterScenes(runtime);
         runtime.LoadScene(0);
 

@@ -4,6 +4,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Rendering/RenderingComponents.h"
+#include "engine/Scenes/WorldComponents.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
@@ -195,6 +196,7 @@ void RegisterEngineComponents(ComponentRegistry& r) {
             c.SetPixelSize(size.x, size.y);
         });
 
+    RegisterWorldComponents(r);
     RegisterRenderingComponents(r);
 }
 
