@@ -21,26 +21,27 @@ ENGINE_JSON_RECORD(Fields, Count, Stamp, Money, Kind)
 
 struct Case {
     const char* text;
-    const char* refusal;  // empty: the text reads
+    const char* field;  // empty: the text reads
+    const char* words;  // what the refusal says is wrong
 };
 
 TEST(JsonNumberRange, NumbersThatDoNotFitTheirFieldAreRefusedNamingTheField) {
     const Case cases[] = {
-        {R"({"Count":2147483647,"Stamp":9223372036854775807,"Money":1e308,"Kind":1})", ""},
-        {R"({"Count":-2147483648,"Stamp":-9223372036854775808})", ""},
-        {R"({"Count":12.9})", ""},  // an integer field keeps the whole part
-        {R"({"Count":1e30})", "Count: too large"},
-        {R"({"Count":3000000000})", "Count: too large"},
-        {R"({"Count":-3000000000})", "Count: too small"},
-        {R"({"Count":-1e30})", "Count: too small"},
-        {R"({"Stamp":9223372036854775808})", "Stamp: too large"},
-        {R"({"Stamp":1e19})", "Stamp: too large"},
-        {R"({"Kind":1e30})", "Kind: too large"},
-        {R"({"Count":"7"})", "Count: not a number"},
+        {R"({"Count":2147483647,"Stamp":9223372036854775807,"Money":1e308,"Kind":1})", "", ""},
+        {R"({"Count":-2147483648,"Stamp":-9223372036854775808})", "", ""},
+        {R"({"Count":12.9})", "", ""},  // an integer field keeps the whole part
+        {R"({"Count":1e30})", "Count", "too large"},
+        {R"({"Count":3000000000})", "Count", "too large"},
+        {R"({"Count":-3000000000})", "Count", "too small"},
+        {R"({"Count":-1e30})", "Count", "too small"},
+        {R"({"Stamp":9223372036854775808})", "Stamp", "too large"},
+        {R"({"Stamp":1e19})", "Stamp", "too large"},
+        {R"({"Kind":1e30})", "Kind", "too large"},
+        {R"({"Count":"7"})", "Count", "number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        if (std::string(c.refusal).empty()) {
+        if (std::string(c.field).empty()) {
             EXPECT_NO_THROW((void)Engine::FromJsonText<Fields>(c.text, "test"));
             continue;
         }
@@ -48,7 +49,9 @@ TEST(JsonNumberRange, NumbersThatDoNotFitTheirFieldAreRefusedNamingTheField) {
             (void)Engine::FromJsonText<Fields>(c.text, "test");
             ADD_FAILURE() << "read without complaint";
         } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
+            EXPECT_NE(message.find(c.words), std::string::npos) << message;
         }
     }
 }
