@@ -1,6 +1,7 @@
 // Fuzzes the content loaders: one configuration asset of a copy of data/Resources is replaced (or one added), and
 // a new game is built over that content, which runs every loader and its checks in the game's own order.
 // Input: the asset's resource file on the first line ("Game/Rooms/201_TicketsHall.json"), its text after it.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -51,8 +52,10 @@ struct Session {
 std::optional<fs::path> AssetOf(const std::string& line) {
     const fs::path relative(line);
     const std::string name = relative.filename().string();
-    if (name.size() <= 5 || name.substr(name.size() - 5) != ".json" || name.find('\\') != std::string::npos)
-        return std::nullopt;
+    if (name.size() <= 5 || name.substr(name.size() - 5) != ".json") return std::nullopt;
+    // Plain file names only, as the content has them.
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return std::nullopt;
     if (folders.count(relative.parent_path().string()) == 0) return std::nullopt;
     return root->Path() / relative;
 }
