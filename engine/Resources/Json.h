@@ -1,9 +1,12 @@
 // JSON records: ENGINE_JSON_RECORD(Type, fields...) maps a struct field by field, in declaration order.
-// Missing or null keys keep the field's default, unknown keys are ignored, enums are ints, and a
-// non-finite double is written as 0 so that the text always reads back.
+// Missing or null keys keep the field's default, unknown keys are ignored, enums are ints, a number that does
+// not fit its field is refused (std::out_of_range naming the field), and a non-finite double is written as 0 so
+// that the text always reads back.
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -28,12 +31,53 @@ void WriteField(J& j, const char* name, const T& value) {
     }
 }
 
+// A number read into an arithmetic field must fit it: a value out of range (or, for an integer field, a
+// fraction's whole part out of range) would otherwise wrap or be undefined, and a record would load as something
+// it never was. Integers from a float value drop the fraction.
+template <class J, class T>
+T ReadNumber(const J& v, const char* name) {
+    auto refuse = [name](const std::string& why) -> T { throw std::out_of_range(std::string(name) + ": " + why); };
+    if (!v.is_number()) throw std::invalid_argument(std::string(name) + ": not a number");
+    if constexpr (std::is_floating_point_v<T>) {
+        const double d = v.template get<double>();
+        if (!std::isfinite(d)) return refuse("not a finite number");
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return refuse("too large");
+        return static_cast<T>(d);
+    } else {
+        if (v.is_number_unsigned()) {
+            const auto u = v.template get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return refuse("too large");
+            return static_cast<T>(u);
+        }
+        if (v.is_number_integer()) {
+            const auto i = v.template get<std::int64_t>();
+            if constexpr (std::is_unsigned_v<T>) {
+                if (i < 0) return refuse("must not be negative");
+            } else {
+                if (i < static_cast<std::int64_t>(std::numeric_limits<T>::min())) return refuse("too small");
+            }
+            if (i > 0 && static_cast<std::uint64_t>(i) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                return refuse("too large");
+            return static_cast<T>(i);
+        }
+        const double d = std::trunc(v.template get<double>());
+        if (!std::isfinite(d)) return refuse("not a finite number");
+        // Both bounds are powers of two (or one less), so the comparison against their double is exact.
+        if (d >= std::ldexp(1.0, std::numeric_limits<T>::digits)) return refuse("too large");
+        if (d < static_cast<double>(std::numeric_limits<T>::min()))
+            return refuse(std::is_unsigned_v<T> ? "must not be negative" : "too small");
+        return static_cast<T>(d);
+    }
+}
+
 template <class J, class T>
 void ReadField(const J& j, const char* name, T& value) {
     auto it = j.find(name);
     if (it == j.end() || it->is_null()) return;
     if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(it->template get<std::underlying_type_t<T>>());
+        value = static_cast<T>(ReadNumber<J, std::underlying_type_t<T>>(*it, name));
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        value = ReadNumber<J, T>(*it, name);
     } else {
         it->get_to(value);
     }

@@ -17,7 +17,48 @@ std::string Reason(const std::string& what, const std::filesystem::path& path, i
     return what + " " + path.string() + ": " + std::strerror(code);
 }
 
+bool WriteAll(int fd, std::string_view content, const std::filesystem::path& path, std::string& error) {
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            error = Reason("cannot write", path, errno);
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
 }  // namespace
+
+std::filesystem::path AtomicFile::TemporaryName(const std::filesystem::path& target, int attempt) {
+    return TemporaryName(target, attempt, static_cast<long>(::getpid()));
+}
+
+std::filesystem::path AtomicFile::TemporaryName(const std::filesystem::path& target, int attempt, long process) {
+    std::filesystem::path name = target;
+    name += "." + std::to_string(process) + "." + std::to_string(attempt) + ".tmp";
+    return name;
+}
+
+int AtomicFile::CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
+                                std::string& error) {
+    for (int attempt = 0; attempt < MaxTemporaryAttempts; ++attempt) {
+        temporary = TemporaryName(target, attempt);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST && errno != EINTR) {
+            error = Reason("cannot create", temporary, errno);
+            return -1;
+        }
+    }
+    error = "cannot create a temporary file beside " + target.string() + ": every name tried exists";
+    return -1;
+}
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view content, std::string& error) {
     std::error_code ec;
@@ -28,26 +69,13 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
             return false;
         }
     }
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = Reason("cannot create", temp, errno);
+    std::filesystem::path temp;
+    const int fd = CreateTemporary(path, temp, error);
+    if (fd < 0) return false;
+    if (!WriteAll(fd, content, temp, error)) {
+        ::close(fd);
+        std::filesystem::remove(temp, ec);
         return false;
-    }
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            error = Reason("cannot write", temp, errno);
-            ::close(fd);
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
     }
     const int synced = ::fsync(fd) == 0 ? 0 : errno;
     const int closed = ::close(fd) == 0 ? 0 : errno;
@@ -60,6 +88,33 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
     if (ec) {
         error = "cannot replace " + path.string() + ": " + ec.message();
         std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::CopyNew(const std::filesystem::path& source, const std::filesystem::path& target, std::string& error) {
+    std::string content;
+    if (!Read(source, content)) {
+        error = "cannot read " + source.string();
+        return false;
+    }
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Reason("cannot create", target, errno);
+        return false;
+    }
+    std::error_code ec;
+    if (!WriteAll(fd, content, target, error)) {
+        ::close(fd);
+        std::filesystem::remove(target, ec);
+        return false;
+    }
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (synced != 0 || closed != 0) {
+        error = Reason("cannot flush", target, synced != 0 ? synced : closed);
+        std::filesystem::remove(target, ec);
         return false;
     }
     return true;

@@ -70,7 +70,7 @@ std::optional<DesktopGameServices::Version> DesktopGameServices::ReadVersion(con
     const std::size_t end = text.find('\n');
     if (end == std::string::npos) return std::nullopt;
     try {
-        const Json header = Json::parse(text.substr(0, end));
+        const Json header = ParseJsonText(text.substr(0, end));
         const auto size = header.at("size").get<std::uint64_t>();
         if (size != text.size() - end - 1) return std::nullopt;  // cut short or padded
         Version v;

@@ -127,3 +127,68 @@ TEST(JsonDepth, DeepDocumentsAreRefusedWhileParsingAndShallowOnesRead) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Ranged {
+    int Small = 0;
+    std::int64_t Wide = 0;
+    unsigned Count = 0;
+    float Ratio = 0;
+    Kind Type = Kind::None;
+};
+ENGINE_JSON_RECORD(Ranged, Small, Wide, Count, Ratio, Type)
+
+TEST(JsonRecord, ANumberThatDoesNotFitItsFieldIsRefusedNamingTheField) {
+    struct Case {
+        const char* text;
+        const char* field;  // nullptr: reads
+    };
+    const Case cases[] = {
+        {R"({"Small":1e30})", "Small"},
+        {R"({"Small":2147483648})", "Small"},
+        {R"({"Small":-2147483649})", "Small"},
+        {R"({"Small":-1e10})", "Small"},
+        {R"({"Wide":9223372036854775808})", "Wide"},
+        {R"({"Wide":1e19})", "Wide"},
+        {R"({"Wide":9.3e18})", "Wide"},
+        {R"({"Count":-1})", "Count"},
+        {R"({"Count":4294967296})", "Count"},
+        {R"({"Ratio":1e300})", "Ratio"},
+        {R"({"Type":3000000000})", "Type"},
+        {R"({"Small":2147483647,"Wide":-9223372036854775808,"Count":4294967295,"Ratio":3.5,"Type":2})", nullptr},
+        {R"({"Small":-2147483648.9,"Wide":9.2e18})", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!c.field) {
+            EXPECT_NO_THROW(Engine::FromJsonText<Ranged>(c.text, "test"));
+            continue;
+        }
+        try {
+            Engine::FromJsonText<Ranged>(c.text, "test");
+            ADD_FAILURE() << "read a number that does not fit";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.field, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(JsonRecord, FractionsOfIntegerFieldsAreDroppedAndBoundsRead) {
+    const Ranged r = Engine::FromJsonText<Ranged>(
+        R"({"Small":-2147483648.9,"Wide":-9223372036854775808,"Count":4294967295,"Ratio":-3.5})", "test");
+    EXPECT_EQ(r.Small, std::numeric_limits<int>::min());
+    EXPECT_EQ(r.Wide, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(r.Count, 4294967295u);
+    EXPECT_EQ(r.Ratio, -3.5f);
+    EXPECT_EQ(Engine::FromJsonText<Ranged>(R"({"Small":7.99})", "test").Small, 7);
+}
+
+TEST(JsonRecord, AWrongTypeIsRefused) {
+    for (const char* text : {R"({"Small":"many"})", R"({"Wide":[1]})", R"({"Count":true})", R"({"Ratio":{}})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_ANY_THROW(Engine::FromJsonText<Ranged>(text, "test"));
+    }
+}
+
+}  // namespace
