@@ -33,8 +33,13 @@ std::int64_t PlayTimeOf(const Engine::Json& value) {
 
 SaveRecordSummary SaveRecordSummary::Read(const std::string& text) {
     SaveRecordSummary summary;
-    const Engine::Json json = Engine::Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return summary;
+    Engine::Json json;
+    try {
+        json = Engine::ParseJsonText(text);
+    } catch (const Engine::JsonError&) {
+        return summary;  // malformed or nested too deep: no record
+    }
+    if (!json.is_object()) return summary;
     summary.IsRecord = true;
     const auto info = json.find("SystemInfo");
     if (info == json.end() || !info->is_object()) return summary;

@@ -23,6 +23,7 @@ using Key = std::array<unsigned char, KeyBytes>;
 struct CipherState {
     std::mutex mutex;
     bool ready = false;
+    std::uint64_t generation = 0;
     CipherSettings settings;
     Key key{};
 };
@@ -49,6 +50,7 @@ void Install(CipherState& state, const CipherSettings& settings) {
     state.key = DeriveKey(settings);
     state.settings = settings;
     state.ready = true;
+    ++state.generation;
 }
 
 // A copy taken under the lock, so a concurrent SetSettings cannot tear it.
@@ -214,6 +216,13 @@ void AesEncryption::ResetSettings() {
     CipherState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
     Install(state, settings);
+}
+
+std::uint64_t AesEncryption::SettingsGeneration() {
+    CipherState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!state.ready) Install(state, CipherSettings::FromEnvironment());
+    return state.generation;
 }
 
 }  // namespace Kelbo::Saving

@@ -49,6 +49,9 @@ public:
     // Renames the file to "<name>.damaged-N" with the first N that is free (no file is ever replaced).
     // Returns the new path, or an empty string when the file could not be moved (logged).
     std::string MoveAside(const std::string& fileName) const;
+    // Copies the file to "<name>.kept-<stamp>" (with "-N" added when that exists), never replacing a file, before
+    // something else takes its place. Returns the copy's path, or an empty string when it failed (logged).
+    std::string KeepCopy(const std::string& fileName, const std::string& stamp) const;
 
 private:
     std::string _pathApplication;

@@ -1,6 +1,9 @@
 // The game's identity and save facts.
 #include "Game/Core/SystemInfo.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/Core/Time.h"
 #include "engine/System/WallClock.h"
 
@@ -10,7 +13,13 @@ std::int64_t TotalPlayTime::GetTime() {
     const float reading = static_cast<float>(Engine::Time::TimeSinceStart());
     const float seconds = reading - _lastUpdateTime;
     // Toward zero: the fraction of each interval is dropped, not carried into the next one.
-    if (seconds > 0.0f) _time += static_cast<std::int64_t>(seconds);
+    // Saturates at the largest count: a wrapped, negative play time would read as no game at all.
+    if (seconds > 0.0f) {
+        constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+        const double whole = std::trunc(static_cast<double>(seconds));
+        const std::int64_t add = whole >= 9.2e18 ? Max : static_cast<std::int64_t>(whole);
+        _time = _time > Max - add ? Max : _time + add;
+    }
     _lastUpdateTime = reading;
     return _time;
 }

@@ -73,7 +73,7 @@ TEST_F(LocalSaveLoadTest, RecordRoundTripsExactly) {
     EXPECT_EQ(result.Status, LoadStatus::Loaded);
     EXPECT_EQ(result.Data, record);
     EXPECT_EQ(main.Load(), record);
-    EXPECT_FALSE(fs::exists(main.Path() + ".tmp"));
+    EXPECT_FALSE(fs::exists(Engine::AtomicFile::TemporaryName(main.Path(), 0)));
 }
 
 TEST_F(LocalSaveLoadTest, DefaultFolderIsTheDataFolder) {
@@ -190,8 +190,7 @@ TEST_F(LocalSaveLoadTest, BackupHoldsThePreviousGoodSave) {
 
 TEST_F(LocalSaveLoadTest, FailedBackupWriteIsLoggedAndTheMainSaveStillHappens) {
     ASSERT_TRUE(main.Save(MakeRecord(1), backup));
-    fs::create_directory(backup.Path() + ".tmp");  // the backup's temporary file cannot be made
-    WriteText(backup.Path() + ".tmp/x", "x");
+    SavingTests::BlockTemporaryNames(backup.Path());  // the backup's temporary file cannot be made
     SavingTests::LogRecorder log;
     EXPECT_TRUE(main.Save(MakeRecord(2), backup));
     EXPECT_EQ(main.Load(), MakeRecord(2));
@@ -200,8 +199,7 @@ TEST_F(LocalSaveLoadTest, FailedBackupWriteIsLoggedAndTheMainSaveStillHappens) {
 
 TEST_F(LocalSaveLoadTest, WriteErrorReturnsFalseAndLeavesTheOldFile) {
     ASSERT_TRUE(main.Save(MakeRecord(1)));
-    fs::create_directory(main.Path() + ".tmp");
-    WriteText(main.Path() + ".tmp/x", "x");
+    SavingTests::BlockTemporaryNames(main.Path());
     {
         SavingTests::LogRecorder log;
         EXPECT_FALSE(main.Save(MakeRecord(2)));
