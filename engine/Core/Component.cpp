@@ -10,9 +10,15 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 bool Component::IsActiveAndEnabled() const { return IsAlive() && enabled_ && owner_ && owner_->ActiveInHierarchy(); }
 
+void Component::MarkDead() {
+    if (owner_) owner_->transform().NotifyHierarchyChanged();
+    Object::MarkDead();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) owner_->transform().NotifyHierarchyChanged();
     if (!owner_ || !IsAlive() || !owner_->ActiveInHierarchy()) return;
     if (owner_->GetScene() && owner_->GetScene()->IsBuilding()) return;
     Runtime* runtime = Runtime::Current();

@@ -21,6 +21,8 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
+    // False only between construction and being added to an object.
+    bool IsAttached() const { return owner_ != nullptr; }
     Transform& transform() const;
 
     bool Enabled() const { return enabled_; }
@@ -53,6 +55,9 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+
+    // Reads as dead from now on; whatever lays out its object's hierarchy hears of it first.
+    void MarkDead();
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
