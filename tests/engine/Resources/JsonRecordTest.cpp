@@ -192,3 +192,47 @@ TEST(JsonRecord, AWrongTypeIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Wide {
+    float Ratio = 0;
+    unsigned Count = 0;
+    std::uint64_t Big = 0;
+    std::vector<double> Values;
+    std::vector<int> Ids;
+    std::vector<std::string> Names;
+    std::vector<std::vector<Inner>> Nested;
+    Sample Part;
+};
+ENGINE_JSON_RECORD(Wide, Ratio, Count, Big, Values, Ids, Names, Nested, Part)
+
+// The text is written straight from the fields: it must be the very text the Json value would dump.
+TEST(JsonRecord, TextWrittenFromTheFieldsIsWhatTheJsonValueDumps) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<Wide> cases(6);
+    cases[1].Ratio = 0.1f;
+    cases[1].Count = 4294967295u;
+    cases[1].Big = std::numeric_limits<std::uint64_t>::max();
+    cases[1].Values = {0.0, -0.0, 1850.0, 0.1, 1e20, 1e300, 5e-324, 123456789012345678.0, -2.5, nan, inf};
+    cases[2].Ids = {std::numeric_limits<int>::min(), -1, 0, 7};
+    cases[2].Names = {"", "a\"b\\c", "line\nbreak\ttab\x01", "Gare \xC3\xA9t\xC3\xA9"};
+    cases[3].Nested = {{}, {{1}, {2}}, {{-3}}};
+    cases[4].Part.Money = nan;
+    cases[4].Part.Stamp = std::numeric_limits<std::int64_t>::min();
+    cases[4].Part.Items = {{5}};
+    cases[5].Ratio = -inf;
+    cases[5].Part.Money = 1e-7;
+    cases[5].Part.Type = Kind::Big;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Engine::ToJsonText(cases[i]), Engine::Json(cases[i]).dump());
+    }
+    // Text that is not UTF-8 is refused as the library refuses it.
+    Sample bad;
+    bad.Name = "\xFF\xFE";
+    EXPECT_THROW(Engine::ToJsonText(bad), nlohmann::json::exception);
+}
+
+}  // namespace
