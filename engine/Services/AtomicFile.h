@@ -23,6 +23,9 @@ public:
     static std::filesystem::path TemporaryName(const std::filesystem::path& target, int attempt);
     // The same for another process (by its id).
     static std::filesystem::path TemporaryName(const std::filesystem::path& target, int attempt, long process);
+    // Removes the temporary files beside target that writers which are no longer running left behind (killed
+    // in the middle of a write). The first temporary file of a target in each process does this first.
+    static void RemoveStaleTemporaries(const std::filesystem::path& target);
     // Enough for every writer of one process racing on one file; more means something keeps planting names.
     static constexpr int MaxTemporaryAttempts = 64;
     // Copies source to a new file target (never replacing one); false with error set on failure.

@@ -127,6 +127,36 @@ TEST(AtomicFile, ACopyNeverReplacesAFileOrFollowsALink) {
     EXPECT_EQ(Slurp(scratch.path / "kept"), "progress");
 }
 
+// A writer killed in the middle of a write leaves its temporary file; the next process to write the file removes
+// it, and leaves alone what a running writer holds and every other name.
+TEST(AtomicFile, TemporariesLeftByWritersThatAreGoneAreRemoved) {
+    Scratch scratch;
+    const fs::path target = scratch.path / "saved.data.kelbo";
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+
+    const fs::path victim = scratch.path / "victim";
+    Put(victim, "keep me");
+    const fs::path left = Engine::AtomicFile::TemporaryName(target, 0, gone);
+    const fs::path leftLink = Engine::AtomicFile::TemporaryName(target, 1, gone);
+    const fs::path running = Engine::AtomicFile::TemporaryName(target, 0, 1);  // init never ends
+    const fs::path other = scratch.path / "saved.data.kelbo.x.0.tmp";
+    const fs::path otherFile = Engine::AtomicFile::TemporaryName(scratch.path / "saved.data", 0, gone);
+    Put(left, "half a save");
+    fs::create_symlink(victim, leftLink);
+    for (const fs::path& kept : {running, other, otherFile}) Put(kept, "x");
+
+    std::string error;
+    ASSERT_TRUE(Engine::AtomicFile::Write(target, "a save", error)) << error;
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_FALSE(fs::is_symlink(leftLink));
+    EXPECT_EQ(Slurp(victim), "keep me");
+    for (const fs::path& kept : {running, other, otherFile}) EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_EQ(Slurp(target), "a save");
+}
+
 TEST(DesktopGameServices, ACommitDoesNotFollowALinkAtItsTemporaryName) {
     Scratch scratch;
     const fs::path victim = scratch.path / "victim";
