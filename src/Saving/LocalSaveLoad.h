@@ -186,6 +186,7 @@ private:
                 if (TryDecode(read.Text, result.Data, result.Reason, result.Undeciphered)) {
                     result.Status = LoadStatus::Loaded;
                     result.Reason.clear();
+                    RememberWrite(source.PathOf(fileName), &read.Text);  // the first save need not read it again
                     return result;
                 }
                 break;
@@ -199,8 +200,9 @@ private:
         return result;
     }
 
-    // The text this process last wrote to each file, so that a save need not decipher and parse its own previous
-    // save back to know it is good (the data folder is locked to this process, so nobody else wrote it).
+    // The text this process last wrote to or loaded from each file, so that a save need not decipher and parse
+    // the copy it replaces to know it is good: the file is compared with it instead, and only a file that differs
+    // (written by someone else) is checked in full.
     static std::mutex& WrittenMutex() {
         static std::mutex mutex;
         return mutex;
