@@ -188,6 +188,34 @@ bool FileSaveLoad::Write(const std::string& data, const std::string& fileName, s
     return true;
 }
 
+bool FileSaveLoad::KeepAs(const std::string& fileName, const FileSaveLoad& target, const std::string& targetName,
+                          std::string& error) const {
+    std::lock_guard<std::mutex> lock(WriteMutex());
+    const std::string source = PathOf(fileName);
+    const std::string path = target.PathOf(targetName);
+    for (int attempt = 0; attempt < Engine::AtomicFile::MaxTemporaryAttempts; ++attempt) {
+        const std::string temporary = Engine::AtomicFile::TemporaryName(path, attempt).string();
+        // link never replaces a name, nor follows a link planted at it.
+        if (::link(source.c_str(), temporary.c_str()) == 0) {
+            if (::rename(temporary.c_str(), path.c_str()) != 0) {
+                error = "rename: " + ErrnoText(errno);
+                ::unlink(temporary.c_str());
+                return false;
+            }
+            // In this folder the write that follows a kept copy syncs the folder for both renames.
+            if (target._pathApplication != _pathApplication) SyncFolder(target._pathApplication);
+            error.clear();
+            return true;
+        }
+        if (errno != EEXIST && errno != EINTR) {
+            error = "link: " + ErrnoText(errno);
+            return false;
+        }
+    }
+    error = "every temporary name beside " + path + " exists";
+    return false;
+}
+
 std::shared_ptr<AsyncResult<bool>> FileSaveLoad::SaveAsync(std::string data, const std::string& fileName) const {
     auto operation = std::make_shared<AsyncResult<bool>>();
     FileSaveLoad source = *this;

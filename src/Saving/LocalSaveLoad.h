@@ -238,8 +238,11 @@ private:
             T ignored;
             std::string reason;
             if (IsOwnWrite(path, previous.Text) || TryDecode(previous.Text, ignored, reason)) {
-                // A failure is logged there.
-                const bool kept = backupSource.Write(previous.Text, backupFileName, error);
+                // The copy on the disk becomes the backup as it is; where it cannot, it is written again (a failure
+                // is logged there).
+                std::string linkError;
+                const bool kept = source.KeepAs(fileName, backupSource, backupFileName, linkError) ||
+                                  backupSource.Write(previous.Text, backupFileName, error);
                 RememberWrite(backupPath, kept ? &previous.Text : nullptr);
             } else {
                 Engine::Log::Warning("save file ", path, " is damaged (", reason,

@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "Saving/AesEncryption.h"
 #include "Saving/FileSaveLoad.h"
 #include "Saving/LocalSaveLoad.h"
@@ -186,6 +188,23 @@ TEST_F(LocalSaveLoadTest, BackupHoldsThePreviousGoodSave) {
     EXPECT_EQ(main.Load(), MakeRecord(6));
     EXPECT_EQ(backup.Load(), MakeRecord(3));
     EXPECT_EQ(ReadText(main.Path() + ".damaged-1"), "garbage");
+}
+
+// The copy being replaced is already on the disk: it becomes the backup as it is, not written a second time.
+TEST_F(LocalSaveLoadTest, TheReplacedCopyBecomesTheBackupWithoutBeingWrittenAgain) {
+    ASSERT_TRUE(main.Save(MakeRecord(1), backup));
+    struct stat before {};
+    ASSERT_EQ(::stat(main.Path().c_str(), &before), 0);
+    ASSERT_TRUE(main.Save(MakeRecord(2), backup));
+    struct stat kept {};
+    struct stat now {};
+    ASSERT_EQ(::stat(backup.Path().c_str(), &kept), 0);
+    ASSERT_EQ(::stat(main.Path().c_str(), &now), 0);
+    EXPECT_EQ(kept.st_ino, before.st_ino);
+    EXPECT_NE(now.st_ino, before.st_ino);
+    EXPECT_EQ(kept.st_nlink, 1u);  // two names for one file only while the new save is written
+    EXPECT_EQ(backup.Load(), MakeRecord(1));
+    EXPECT_EQ(main.Load(), MakeRecord(2));
 }
 
 TEST_F(LocalSaveLoadTest, FailedBackupWriteIsLoggedAndTheMainSaveStillHappens) {
