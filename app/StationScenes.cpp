@@ -2,6 +2,7 @@
 #include "app/StationScenes.h"
 
 #include "Game/Core/GameInfo.h"
+#include "Game/Core/Saving/SavingGame.h"
 #include "Game/Core/Startup/StartupScenes.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
@@ -52,6 +53,11 @@ Engine::Json Summary(Engine::Runtime& runtime) {
     j["prestige"] = business.Prestige().Value();
     j["openRooms"] = openRooms;
     return j;
+}
+
+std::string QuitSaveFailure() {
+    const Game::Core::Saving::SavingGame* saving = Game::Core::Saving::SavingGame::Instance();
+    return saving ? saving->QuitSaveFailure() : std::string();
 }
 
 }  // namespace Station

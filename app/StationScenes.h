@@ -43,4 +43,7 @@ private:
 // What the run knows when it quits (merged into the headless run's final JSON line).
 Engine::Json Summary(Engine::Runtime& runtime);
 
+// Empty unless the quit save was not written; then a message naming the file.
+std::string QuitSaveFailure();
+
 }  // namespace Station

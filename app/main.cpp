@@ -21,6 +21,7 @@
 #include "engine/Core/Drivers.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Resources/Json.h"
+#include "engine/Services/DataFolderLock.h"
 #include "engine/Services/DesktopServices.h"
 #include "engine/Services/Services.h"
 #include "engine/System/Log.h"
@@ -121,6 +122,12 @@ int main(int argc, char** argv) {
                   << "): nothing could be saved, so the game does not start\n";
         return 2;
     }
+    // Two games on one folder would overwrite each other's progress.
+    Engine::DataFolderLock folderLock;
+    if (std::string lockError; !folderLock.Acquire(dataDir, lockError)) {
+        std::cerr << lockError << '\n';
+        return 3;
+    }
     Engine::Application::SetPersistentDataPath(dataDir);
     Engine::Log::OpenFile(dataDir + "/station.log");
     if (seedGiven) Engine::Random::Seed(seed);
@@ -152,6 +159,7 @@ int main(int argc, char** argv) {
     std::int64_t frames = 0;
     double simulatedSeconds = 0;
     Engine::Json summary;
+    std::string quitSaveFailure;
     bool screenshotFailed = false;
     try {
         Engine::DesktopServicesSettings services;
@@ -219,6 +227,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 8 && Engine::MainThread::Drain() > 0; ++i) {
         }
         Kelbo::Saving::FileWorker::WaitIdle();
+        quitSaveFailure = Station::QuitSaveFailure();
         summary = Station::Summary(runtime);
         Engine::Services::Reset();
     } catch (const std::exception& e) {
@@ -232,6 +241,10 @@ int main(int argc, char** argv) {
         line["frames"] = frames;
         for (auto& [key, value] : summary.items()) line[key] = value;
         std::cout << line.dump() << std::endl;
+    }
+    if (!quitSaveFailure.empty()) {
+        std::cerr << quitSaveFailure << '\n';
+        return 4;
     }
     return screenshotFailed ? 1 : 0;
 }

@@ -3,18 +3,50 @@
 
 namespace Engine {
 
+namespace {
+
+// The library's own DOM builder, refusing a container nested deeper than MaxJsonDepth as it opens: nothing
+// deeper is ever built. (The parser's callback form checks the same but runs a callback for every value.)
+class DepthLimitedParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+    explicit DepthLimitedParser(Json& result) : Base(result, true) {}
+
+    bool start_object(std::size_t length) {
+        Enter();
+        return Base::start_object(length);
+    }
+    bool end_object() {
+        --_depth;
+        return Base::end_object();
+    }
+    bool start_array(std::size_t length) {
+        Enter();
+        return Base::start_array(length);
+    }
+    bool end_array() {
+        --_depth;
+        return Base::end_array();
+    }
+
+private:
+    void Enter() {
+        if (++_depth > MaxJsonDepth) throw JsonError("nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
+    }
+    int _depth = 0;
+};
+
+}  // namespace
+
 Json ParseJsonText(const std::string& text) {
-    const Json::parser_callback_t limit = [](int depth, Json::parse_event_t event, Json&) {
-        if (depth >= MaxJsonDepth &&
-            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
-            throw JsonError("nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
-        return true;
-    };
+    Json result;
+    DepthLimitedParser parser(result);
     try {
-        return Json::parse(text, limit);
+        Json::sax_parse(text, &parser);
     } catch (const nlohmann::json::exception& e) {
         throw JsonError(e.what());
     }
+    return result;
 }
 
 Json ParseJson(const std::string& text, const std::string& what) {

@@ -4,6 +4,7 @@
 // always reads back.
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -189,6 +190,71 @@ void ReadField(const J& j, const char* name, T& value) {
     }
 }
 
+// Record text written straight from the fields, the same characters that building a Json value and dumping it
+// gives (numbers through the library's own formatting), without building the value: a save is written every
+// few seconds, and the value's allocations cost many times the text itself.
+void EngineJsonAppend() = delete;  // records declare theirs beside them, found by argument-dependent lookup
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+void AppendValue(std::string& out, const T& value);
+
+inline void AppendDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char buffer[64];
+    const char* end = ::nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+template <class T>
+void AppendValue(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        AppendValue(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, result.ptr);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        AppendDouble(out, static_cast<double>(value));
+    } else if constexpr (IsVector<T>::value && !std::is_same_v<T, std::vector<bool>>) {
+        out += '[';
+        bool first = true;
+        for (const auto& item : value) {
+            if (!first) out += ',';
+            first = false;
+            AppendValue(out, item);
+        }
+        out += ']';
+    } else if constexpr (requires { EngineJsonAppend(out, value); }) {
+        EngineJsonAppend(out, value);
+    } else {
+        // Texts (escaped and checked as UTF-8 by the library) and anything else with its own to_json.
+        out += Json(value).dump();
+    }
+}
+
+// `key` is the quoted name with its colon.
+template <class T>
+void AppendField(std::string& out, bool& first, const char* key, const T& value) {
+    if (!first) out += ',';
+    first = false;
+    out += key;
+    if constexpr (std::is_floating_point_v<T>) {
+        AppendDouble(out, std::isfinite(value) ? static_cast<double>(value) : 0.0);
+    } else {
+        AppendValue(out, value);
+    }
+}
+
 }  // namespace JsonDetail
 
 // Documents nested deeper than this are refused while parsing: such a value would exhaust the stack when it is
@@ -202,11 +268,12 @@ Json ParseJsonText(const std::string& text);
 // Parses text; throws JsonError naming `what` (a file or record) on malformed input.
 Json ParseJson(const std::string& text, const std::string& what);
 
-// Compact text (no whitespace).
+// Compact text (no whitespace), as Json(record).dump() writes it.
 template <class T>
 std::string ToJsonText(const T& record) {
-    Json j = record;
-    return j.dump();
+    std::string text;
+    JsonDetail::AppendValue(text, record);
+    return text;
 }
 
 template <class T>
@@ -218,6 +285,8 @@ T FromJsonText(const std::string& text, const std::string& what) {
 
 #define ENGINE_JSON_TO_FIELD(field) ::Engine::JsonDetail::WriteField(json_, #field, record_.field);
 #define ENGINE_JSON_FROM_FIELD(field) ::Engine::JsonDetail::ReadField(json_, #field, record_.field);
+#define ENGINE_JSON_APPEND_FIELD(field) \
+    ::Engine::JsonDetail::AppendField(out_, first_, "\"" #field "\":", record_.field);
 
 #define ENGINE_JSON_RECORD(Type, ...)                                                                              \
     template <class BasicJson, std::enable_if_t<::nlohmann::detail::is_basic_json<BasicJson>::value, int> = 0>     \
@@ -229,4 +298,10 @@ T FromJsonText(const std::string& text, const std::string& what) {
     inline void from_json(const BasicJson& json_, Type& record_) {                                                 \
         if (!json_.is_object()) throw ::Engine::JsonTypeError("", std::string("expected an object for ") + #Type); \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_FROM_FIELD, __VA_ARGS__))                             \
+    }                                                                                                              \
+    inline void EngineJsonAppend(std::string& out_, const Type& record_) {                                         \
+        out_ += '{';                                                                                               \
+        bool first_ = true;                                                                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_APPEND_FIELD, __VA_ARGS__))                           \
+        out_ += '}';                                                                                               \
     }

@@ -23,6 +23,7 @@ using Key = std::array<unsigned char, KeyBytes>;
 struct CipherState {
     std::mutex mutex;
     bool ready = false;
+    std::uint64_t generation = 0;
     CipherSettings settings;
     Key key{};
 };
@@ -49,6 +50,7 @@ void Install(CipherState& state, const CipherSettings& settings) {
     state.key = DeriveKey(settings);
     state.settings = settings;
     state.ready = true;
+    ++state.generation;
 }
 
 // A copy taken under the lock, so a concurrent SetSettings cannot tear it.
@@ -104,19 +106,46 @@ std::string EncodeBase64(const std::vector<unsigned char>& bytes) {
     return text;
 }
 
-bool IsBase64Letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+// What each byte is in a Base64 text: a letter of the alphabet, "=", white space (skipped) or anything else.
+enum class Base64Class : unsigned char { Other, Letter, Pad, Space };
+
+const std::array<Base64Class, 256>& Base64Classes() {
+    static const std::array<Base64Class, 256> classes = [] {
+        std::array<Base64Class, 256> table{};
+        for (int c = 0; c < 256; ++c) {
+            const bool letter =
+                (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+            table[static_cast<std::size_t>(c)] = letter                                            ? Base64Class::Letter
+                                                 : c == '='                                        ? Base64Class::Pad
+                                                 : c == ' ' || c == '\t' || c == '\r' || c == '\n' ? Base64Class::Space
+                                                                                                   : Base64Class::Other;
+        }
+        return table;
+    }();
+    return classes;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+Base64Class ClassOf(char c) {
+    return Base64Classes()[static_cast<unsigned char>(c)];
+}
 
 // Standard Base64 with "=" padding. White space is skipped, as text readers of this format do; anything else
 // outside the alphabet, a length that is not a multiple of 4, or "=" other than one or two at the end fails.
 bool DecodeBase64(const std::string& text, std::vector<unsigned char>& bytes, std::string& reason) {
-    std::string letters;
-    letters.reserve(text.size());
+    // Files are written without white space: the text is used as it is unless it has some.
+    bool hasSpace = false;
     for (char c : text)
-        if (!IsSpace(c)) letters.push_back(c);
+        if (ClassOf(c) == Base64Class::Space) {
+            hasSpace = true;
+            break;
+        }
+    std::string stripped;
+    if (hasSpace) {
+        stripped.reserve(text.size());
+        for (char c : text)
+            if (ClassOf(c) != Base64Class::Space) stripped.push_back(c);
+    }
+    const std::string& letters = hasSpace ? stripped : text;
     if (letters.size() % 4 != 0) {
         reason = "not Base64: " + std::to_string(letters.size()) + " characters is not a multiple of 4";
         return false;
@@ -128,9 +157,11 @@ bool DecodeBase64(const std::string& text, std::vector<unsigned char>& bytes, st
         return false;
     }
     for (std::size_t i = 0; i + padding < letters.size(); ++i) {
-        if (!IsBase64Letter(letters[i])) {
-            reason = letters[i] == '=' ? "not Base64: padding inside the text"
-                                       : "not Base64: character " + std::to_string(i) + " is outside the alphabet";
+        const Base64Class kind = ClassOf(letters[i]);
+        if (kind != Base64Class::Letter) {
+            reason = kind == Base64Class::Pad
+                         ? "not Base64: padding inside the text"
+                         : "not Base64: character " + std::to_string(i) + " is outside the alphabet";
             return false;
         }
     }
@@ -214,6 +245,13 @@ void AesEncryption::ResetSettings() {
     CipherState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
     Install(state, settings);
+}
+
+std::uint64_t AesEncryption::SettingsGeneration() {
+    CipherState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!state.ready) Install(state, CipherSettings::FromEnvironment());
+    return state.generation;
 }
 
 }  // namespace Kelbo::Saving

@@ -35,6 +35,8 @@ public:
     static void SetSettings(const CipherSettings& settings);
     // Back to CipherSettings::FromEnvironment().
     static void ResetSettings();
+    // Changes whenever the settings are installed, so a cache of enciphered texts can tell they were replaced.
+    static std::uint64_t SettingsGeneration();
 };
 
 }  // namespace Kelbo::Saving

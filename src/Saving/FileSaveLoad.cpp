@@ -15,6 +15,7 @@
 
 #include "Saving/FileWorker.h"
 #include "engine/Core/Application.h"
+#include "engine/Services/AtomicFile.h"
 #include "engine/System/Log.h"
 #include "engine/System/MainThread.h"
 
@@ -22,7 +23,7 @@ namespace Kelbo::Saving {
 
 namespace {
 
-// Writers of this process share one temporary name per file.
+// One write at a time in this process, so replacements land in the order they were asked for.
 std::mutex& WriteMutex() {
     static std::mutex mutex;
     return mutex;
@@ -161,7 +162,7 @@ bool FileSaveLoad::Save(const std::string& data, const std::string& fileName, st
 bool FileSaveLoad::Write(const std::string& data, const std::string& fileName, std::string& error) const {
     std::lock_guard<std::mutex> lock(WriteMutex());
     const std::string path = PathOf(fileName);
-    const std::string temporary = path + ".tmp";
+    std::string temporary;
     auto fail = [&](std::string why, bool removeTemporary) {
         if (removeTemporary) ::unlink(temporary.c_str());
         error = std::move(why);
@@ -173,8 +174,11 @@ bool FileSaveLoad::Write(const std::string& data, const std::string& fileName, s
     std::filesystem::create_directories(_pathApplication, folderError);
     if (folderError) return fail("cannot create the folder: " + folderError.message(), false);
 
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.Get() < 0) return fail("cannot create " + temporary + ": " + ErrnoText(errno), false);
+    std::filesystem::path created;
+    std::string createError;
+    FileDescriptor file(Engine::AtomicFile::CreateTemporary(path, created, createError));
+    if (file.Get() < 0) return fail(createError, false);
+    temporary = created.string();
     if (!WriteAll(file.Get(), data, error)) return fail(error, true);
     if (::fsync(file.Get()) != 0) return fail("fsync: " + ErrnoText(errno), true);
     if (file.Close() != 0) return fail("close: " + ErrnoText(errno), true);
@@ -182,6 +186,34 @@ bool FileSaveLoad::Write(const std::string& data, const std::string& fileName, s
     SyncFolder(_pathApplication);
     error.clear();
     return true;
+}
+
+bool FileSaveLoad::KeepAs(const std::string& fileName, const FileSaveLoad& target, const std::string& targetName,
+                          std::string& error) const {
+    std::lock_guard<std::mutex> lock(WriteMutex());
+    const std::string source = PathOf(fileName);
+    const std::string path = target.PathOf(targetName);
+    for (int attempt = 0; attempt < Engine::AtomicFile::MaxTemporaryAttempts; ++attempt) {
+        const std::string temporary = Engine::AtomicFile::TemporaryName(path, attempt).string();
+        // link never replaces a name, nor follows a link planted at it.
+        if (::link(source.c_str(), temporary.c_str()) == 0) {
+            if (::rename(temporary.c_str(), path.c_str()) != 0) {
+                error = "rename: " + ErrnoText(errno);
+                ::unlink(temporary.c_str());
+                return false;
+            }
+            // In this folder the write that follows a kept copy syncs the folder for both renames.
+            if (target._pathApplication != _pathApplication) SyncFolder(target._pathApplication);
+            error.clear();
+            return true;
+        }
+        if (errno != EEXIST && errno != EINTR) {
+            error = "link: " + ErrnoText(errno);
+            return false;
+        }
+    }
+    error = "every temporary name beside " + path + " exists";
+    return false;
 }
 
 std::shared_ptr<AsyncResult<bool>> FileSaveLoad::SaveAsync(std::string data, const std::string& fileName) const {
@@ -207,6 +239,21 @@ std::string FileSaveLoad::MoveAside(const std::string& fileName) const {
         if (error != EEXIST && error != ENOTEMPTY) break;
     }
     Engine::Log::Error("could not move the damaged save file ", path, " aside: ", ErrnoText(error));
+    return {};
+}
+
+std::string FileSaveLoad::KeepCopy(const std::string& fileName, const std::string& stamp) const {
+    const std::string path = PathOf(fileName);
+    std::string error;
+    for (int n = 1; n <= 1000; ++n) {
+        std::string target = path + ".kept-" + stamp + (n == 1 ? std::string() : "-" + std::to_string(n));
+        if (Engine::AtomicFile::CopyNew(path, target, error)) {
+            SyncFolder(_pathApplication);
+            return target;
+        }
+        if (::access(target.c_str(), F_OK) != 0 && errno == ENOENT) break;  // not a name clash: give up
+    }
+    Engine::Log::Error("could not keep a copy of the save file ", path, ": ", error);
     return {};
 }
 

@@ -46,9 +46,18 @@ public:
     // Written on the background worker, completed on the main thread.
     std::shared_ptr<AsyncResult<bool>> SaveAsync(std::string data, const std::string& fileName) const;
 
+    // Makes targetName (in target's folder) name the very file fileName names now, so a copy already on the disk
+    // is kept without writing it again: a hard link, put in place by a rename, so the name always holds a whole
+    // file. False (not logged) where the file system cannot, as across devices; the caller then writes a copy.
+    // Within one folder the rename is made durable by the folder's next sync (the write that follows it).
+    bool KeepAs(const std::string& fileName, const FileSaveLoad& target, const std::string& targetName,
+                std::string& error) const;
     // Renames the file to "<name>.damaged-N" with the first N that is free (no file is ever replaced).
     // Returns the new path, or an empty string when the file could not be moved (logged).
     std::string MoveAside(const std::string& fileName) const;
+    // Copies the file to "<name>.kept-<stamp>" (with "-N" added when that exists), never replacing a file, before
+    // something else takes its place. Returns the copy's path, or an empty string when it failed (logged).
+    std::string KeepCopy(const std::string& fileName, const std::string& stamp) const;
 
 private:
     std::string _pathApplication;

@@ -19,6 +19,8 @@ struct LoadResult {
     // Damaged only: where the file now is (empty when it could not be moved), and why it did not load.
     std::string MovedTo;
     std::string Reason;
+    // Damaged only: the text did not decipher to JSON text, as with other cipher settings than it was written with.
+    bool Undeciphered = false;
 };
 
 }  // namespace Kelbo::Saving

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "Saving/AesEncryption.h"
@@ -91,8 +94,20 @@ public:
         return operation;
     }
 
-    // Deciphers text and reads it as a T; on failure data is untouched and reason says which step failed.
+    // Deciphers text and reads it as a T; on failure data is untouched and reason says which step failed. A copy
+    // is usable only when it deciphers, parses within the nesting limit, every number fits its field and, when
+    // T's namespace declares CheckSavedRecord(json, record, reason), that check passes too (required sections,
+    // values the game cannot hold).
     static bool TryDecode(const std::string& text, T& data, std::string& reason) {
+        bool undeciphered = false;
+        return TryDecode(text, data, reason, undeciphered);
+    }
+
+    // The same; undeciphered tells a cipher text that deciphered to no JSON text at all (what another key or
+    // initialisation vector gives) from a record that deciphered but is not usable and from a text that is no
+    // cipher text.
+    static bool TryDecode(const std::string& text, T& data, std::string& reason, bool& undeciphered) {
+        undeciphered = false;
         std::string why;
         std::optional<std::string> plain = AesEncryption::Decrypt(text, why);
         if (!plain) {
@@ -100,11 +115,22 @@ public:
             return false;
         }
         try {
-            T record = Engine::FromJsonText<T>(*plain, "save record");
+            const Engine::Json json = Engine::ParseJson(*plain, "save record");
+            T record = json.template get<T>();
+            if constexpr (requires { CheckSavedRecord(json, record, why); }) {
+                if (!CheckSavedRecord(json, record, why)) {
+                    reason = "not a usable record: " + Printable(why);
+                    return false;
+                }
+            }
             data = std::move(record);
             return true;
-        } catch (const std::exception& e) {
+        } catch (const Engine::JsonError& e) {
+            undeciphered = !LooksLikeJson(*plain);
             reason = "failed to parse: " + Printable(e.what());
+            return false;
+        } catch (const std::exception& e) {
+            reason = "failed to parse: " + Printable(e.what());  // a value that does not fit its field
             return false;
         }
     }
@@ -124,6 +150,15 @@ private:
         auto operation = std::make_shared<AsyncResult<bool>>();
         Engine::MainThread::Post([operation, result] { operation->Complete(result); });
         return operation;
+    }
+
+    // Deciphered with the wrong key, a record is random bytes; with the right one it opens an object.
+    static bool LooksLikeJson(const std::string& plain) {
+        for (char c : plain) {
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+            return c == '{';
+        }
+        return false;
     }
 
     // Parser messages may quote deciphered garbage: keep the log line printable and short.
@@ -148,9 +183,10 @@ private:
             case FileReadStatus::Missing: return result;
             case FileReadStatus::Failed: result.Reason = "the storage refused to read it: " + read.Error; break;
             case FileReadStatus::Read:
-                if (TryDecode(read.Text, result.Data, result.Reason)) {
+                if (TryDecode(read.Text, result.Data, result.Reason, result.Undeciphered)) {
                     result.Status = LoadStatus::Loaded;
                     result.Reason.clear();
+                    RememberWrite(source.PathOf(fileName), &read.Text);  // the first save need not read it again
                     return result;
                 }
                 break;
@@ -164,27 +200,63 @@ private:
         return result;
     }
 
+    // The text this process last wrote to or loaded from each file, so that a save need not decipher and parse
+    // the copy it replaces to know it is good: the file is compared with it instead, and only a file that differs
+    // (written by someone else) is checked in full.
+    static std::mutex& WrittenMutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    // Per file: the cipher settings' generation and the text written under them.
+    static std::unordered_map<std::string, std::pair<std::uint64_t, std::string>>& Written() {
+        static std::unordered_map<std::string, std::pair<std::uint64_t, std::string>> written;
+        return written;
+    }
+    static bool IsOwnWrite(const std::string& path, const std::string& text) {
+        const std::uint64_t generation = AesEncryption::SettingsGeneration();
+        std::lock_guard<std::mutex> lock(WrittenMutex());
+        auto it = Written().find(path);
+        return it != Written().end() && it->second.first == generation && it->second.second == text;
+    }
+    static void RememberWrite(const std::string& path, const std::string* text) {
+        const std::uint64_t generation = AesEncryption::SettingsGeneration();
+        std::lock_guard<std::mutex> lock(WrittenMutex());
+        if (text)
+            Written()[path] = {generation, *text};
+        else
+            Written().erase(path);
+    }
+
     static bool WriteKeepingBackup(const FileSaveLoad& source, const std::string& fileName,
                                    const FileSaveLoad& backupSource, const std::string& backupFileName,
                                    const std::string& text) {
+        const std::string path = source.PathOf(fileName);
+        const std::string backupPath = backupSource.PathOf(backupFileName);
         FileReadResult previous = source.Read(fileName);
         std::string error;
         if (previous.Status == FileReadStatus::Read) {
             T ignored;
             std::string reason;
-            if (TryDecode(previous.Text, ignored, reason)) {
-                backupSource.Write(previous.Text, backupFileName, error);  // a failure is logged there
+            if (IsOwnWrite(path, previous.Text) || TryDecode(previous.Text, ignored, reason)) {
+                // The copy on the disk becomes the backup as it is; where it cannot, it is written again (a failure
+                // is logged there).
+                std::string linkError;
+                const bool kept = source.KeepAs(fileName, backupSource, backupFileName, linkError) ||
+                                  backupSource.Write(previous.Text, backupFileName, error);
+                RememberWrite(backupPath, kept ? &previous.Text : nullptr);
             } else {
-                Engine::Log::Warning("save file ", source.PathOf(fileName), " is damaged (", reason,
-                                  "); it is moved aside, not kept as the backup");
+                Engine::Log::Warning("save file ", path, " is damaged (", reason,
+                                     "); it is moved aside, not kept as the backup");
                 source.MoveAside(fileName);
             }
         } else if (previous.Status == FileReadStatus::Failed) {
-            Engine::Log::Warning("save file ", source.PathOf(fileName), " cannot be read (", previous.Error,
-                              "); it is moved aside, not kept as the backup");
+            Engine::Log::Warning("save file ", path, " cannot be read (", previous.Error,
+                                 "); it is moved aside, not kept as the backup");
             source.MoveAside(fileName);
         }
-        return source.Write(text, fileName, error);
+        const bool written = source.Write(text, fileName, error);
+        RememberWrite(path, written ? &text : nullptr);
+        return written;
     }
 
     std::string _fileName;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,10 +34,11 @@ std::string ReadText(const fs::path& file) {
 // A folder of its own per test, removed afterwards.
 class Scratch {
 public:
-    Scratch() {
+    // `suffix` tells apart two folders of one test.
+    explicit Scratch(const std::string& suffix = "") {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = fs::temp_directory_path() /
-                ("station-app-" + std::to_string(::getpid()) + "-" + test->name());
+                ("station-app-" + std::to_string(::getpid()) + "-" + test->name() + suffix);
         fs::remove_all(path_);
         fs::create_directories(path_ / "xdg");
     }
@@ -279,6 +281,54 @@ TEST(StationSignals, HangUpQuitsThroughTheQuitSave) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(data / "saved.data.kelbo")) << "no quit save";
     EXPECT_NE(run.out.find("\"frames\":"), std::string::npos) << "no run summary: " << run.out;
+}
+
+// One game per data folder: a second one on the same folder stops at once naming it, and the first plays on.
+TEST(StationDataFolder, ASecondInstanceOnTheSameFolderStopsAtOnce) {
+    Scratch scratch;
+    const fs::path data = scratch.Path() / "data";
+    Station first(scratch, {"--headless", "--data-dir", data.string()});
+    ASSERT_TRUE(first.Started());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ReadText(data / "station.log").empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_FALSE(ReadText(data / "station.log").empty()) << "the first game did not start";
+
+    Scratch other("-second");  // its own output files
+    const auto started = std::chrono::steady_clock::now();
+    const Outcome second = RunStation(other, {"--headless", "--seconds", "30", "--data-dir", data.string()});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20)) << "it waited for the lock";
+    EXPECT_NE(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.signal, 0) << second.err;
+    EXPECT_NE(second.err.find("another instance of the game is already using the data folder " + data.string()),
+              std::string::npos)
+        << second.err;
+    EXPECT_TRUE(second.out.empty()) << "the second game was played: " << second.out;
+
+    std::this_thread::sleep_for(std::chrono::seconds(5));  // the game scene is in after about two seconds
+    first.Signal(SIGTERM);
+    const Outcome run = first.Wait();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::exists(data / "saved.data.kelbo")) << "no quit save";
+}
+
+// A quit save that cannot be written (here: files may not grow past 4 KB) ends the run with an error naming the
+// file, not with success.
+TEST(StationDataFolder, AFailedQuitSaveExitsNonZeroNamingTheFile) {
+    Scratch scratch;
+    const fs::path data = scratch.Path() / "data";
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    Station station(scratch, {"--headless", "--seconds", "3", "--data-dir", data.string()});
+    ::setrlimit(RLIMIT_FSIZE, &previous);  // only the game inherits the limit
+    ASSERT_TRUE(station.Started());
+    const Outcome run = station.Wait();
+    EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
+    EXPECT_NE(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find((data / "saved.data.kelbo").string()), std::string::npos) << run.err;
 }
 
 }  // namespace

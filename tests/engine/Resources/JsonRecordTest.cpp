@@ -127,3 +127,112 @@ TEST(JsonDepth, DeepDocumentsAreRefusedWhileParsingAndShallowOnesRead) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Ranged {
+    int Small = 0;
+    std::int64_t Wide = 0;
+    unsigned Count = 0;
+    float Ratio = 0;
+    Kind Type = Kind::None;
+};
+ENGINE_JSON_RECORD(Ranged, Small, Wide, Count, Ratio, Type)
+
+TEST(JsonRecord, ANumberThatDoesNotFitItsFieldIsRefusedNamingTheField) {
+    struct Case {
+        const char* text;
+        const char* field;  // nullptr: reads
+    };
+    const Case cases[] = {
+        {R"({"Small":1e30})", "Small"},
+        {R"({"Small":2147483648})", "Small"},
+        {R"({"Small":-2147483649})", "Small"},
+        {R"({"Small":-1e10})", "Small"},
+        {R"({"Wide":9223372036854775808})", "Wide"},
+        {R"({"Wide":1e19})", "Wide"},
+        {R"({"Wide":9.3e18})", "Wide"},
+        {R"({"Count":-1})", "Count"},
+        {R"({"Count":4294967296})", "Count"},
+        {R"({"Ratio":1e300})", "Ratio"},
+        {R"({"Type":3000000000})", "Type"},
+        {R"({"Small":2147483647,"Wide":-9223372036854775808,"Count":4294967295,"Ratio":3.5,"Type":2})", nullptr},
+        {R"({"Small":-2147483648.9,"Wide":9.2e18})", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!c.field) {
+            EXPECT_NO_THROW(Engine::FromJsonText<Ranged>(c.text, "test"));
+            continue;
+        }
+        try {
+            Engine::FromJsonText<Ranged>(c.text, "test");
+            ADD_FAILURE() << "read a number that does not fit";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.field, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(JsonRecord, FractionsOfIntegerFieldsAreDroppedAndBoundsRead) {
+    const Ranged r = Engine::FromJsonText<Ranged>(
+        R"({"Small":-2147483648.9,"Wide":-9223372036854775808,"Count":4294967295,"Ratio":-3.5})", "test");
+    EXPECT_EQ(r.Small, std::numeric_limits<int>::min());
+    EXPECT_EQ(r.Wide, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(r.Count, 4294967295u);
+    EXPECT_EQ(r.Ratio, -3.5f);
+    EXPECT_EQ(Engine::FromJsonText<Ranged>(R"({"Small":7.99})", "test").Small, 7);
+}
+
+TEST(JsonRecord, AWrongTypeIsRefused) {
+    for (const char* text : {R"({"Small":"many"})", R"({"Wide":[1]})", R"({"Count":true})", R"({"Ratio":{}})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_ANY_THROW(Engine::FromJsonText<Ranged>(text, "test"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct Wide {
+    float Ratio = 0;
+    unsigned Count = 0;
+    std::uint64_t Big = 0;
+    std::vector<double> Values;
+    std::vector<int> Ids;
+    std::vector<std::string> Names;
+    std::vector<std::vector<Inner>> Nested;
+    Sample Part;
+};
+ENGINE_JSON_RECORD(Wide, Ratio, Count, Big, Values, Ids, Names, Nested, Part)
+
+// The text is written straight from the fields: it must be the very text the Json value would dump.
+TEST(JsonRecord, TextWrittenFromTheFieldsIsWhatTheJsonValueDumps) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<Wide> cases(6);
+    cases[1].Ratio = 0.1f;
+    cases[1].Count = 4294967295u;
+    cases[1].Big = std::numeric_limits<std::uint64_t>::max();
+    cases[1].Values = {0.0, -0.0, 1850.0, 0.1, 1e20, 1e300, 5e-324, 123456789012345678.0, -2.5, nan, inf};
+    cases[2].Ids = {std::numeric_limits<int>::min(), -1, 0, 7};
+    cases[2].Names = {"", "a\"b\\c", "line\nbreak\ttab\x01", "Gare \xC3\xA9t\xC3\xA9"};
+    cases[3].Nested = {{}, {{1}, {2}}, {{-3}}};
+    cases[4].Part.Money = nan;
+    cases[4].Part.Stamp = std::numeric_limits<std::int64_t>::min();
+    cases[4].Part.Items = {{5}};
+    cases[5].Ratio = -inf;
+    cases[5].Part.Money = 1e-7;
+    cases[5].Part.Type = Kind::Big;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Engine::ToJsonText(cases[i]), Engine::Json(cases[i]).dump());
+    }
+    // Text that is not UTF-8 is refused as the library refuses it.
+    Sample bad;
+    bad.Name = "\xFF\xFE";
+    EXPECT_THROW(Engine::ToJsonText(bad), nlohmann::json::exception);
+}
+
+}  // namespace

@@ -151,7 +151,8 @@ TEST(DeptPointState, SaveRecordsRoundTripAndFollowTheConfiguration) {
               "{\"Id\":1,\"IsOpen\":false,\"VisitorCount\":0},{\"Id\":2,\"IsOpen\":false,\"VisitorCount\":0}]}}]}");
 
     auto saved = Engine::FromJsonText<DeptPointStateCollectionData>(text, "save");
-    // A point or a route that left the configuration is dropped; a record listed twice counts once (the first).
+    // A point that left the configuration is kept as it was read, after the others (its content file may come
+    // back); a route that left a configured point is dropped; a record listed twice counts once (the first).
     saved.Content.push_back(DeptPointStateData{9, true, {}});
     saved.Content.push_back(DeptPointStateData{2, false, {}});
     saved.Content[0].Routes.Content.push_back(RouteStateData{5, true, 3});
@@ -162,7 +163,8 @@ TEST(DeptPointState, SaveRecordsRoundTripAndFollowTheConfiguration) {
     EXPECT_EQ(restored.points->GetItem(1)->Routes().GetItem(1)->VisitorCount(), 7);
     EXPECT_EQ(restored.points->GetItem(9), nullptr);
     EXPECT_EQ(restored.points->GetItem(1)->Routes().GetItem(5), nullptr);
-    EXPECT_EQ(Engine::ToJsonText(restored.points->GetStateData()), text);
+    EXPECT_EQ(Engine::ToJsonText(restored.points->GetStateData()),
+              text.substr(0, text.size() - 2) + R"(,{"Id":9,"IsOpen":true,"Routes":{"Content":[]}}]})");
     // 0.25 x (200 + 200) on point 1, 0 on point 2 whose routes are closed.
     EXPECT_DOUBLE_EQ(restored.points->ProfitPerHour().Value(), 100.0);
 

@@ -104,8 +104,9 @@ TEST_F(RoomStateTest, SaveIsMatchedByIdAndRoundTrips) {
 
     built.Content().SetVisitorCount(2);
     const RoomStateCollectionData out = rooms.GetStateData();
-    ASSERT_EQ(out.Content.size(), 4u) << "the unknown room is dropped";
+    ASSERT_EQ(out.Content.size(), 5u) << "the unknown room is kept";
     EXPECT_EQ(out.Content[0].Id, 101);
+    EXPECT_EQ(Engine::ToJsonText(out.Content[4]), Engine::ToJsonText(Saved(999))) << "as it was read, after the others";
     EXPECT_EQ(out.Content[0].Content.VisitorCount, 2);
     ASSERT_EQ(out.Content[0].Service.Places.size(), 2u);
     EXPECT_EQ(out.Content[0].Service.Places[1].Id, 2);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -231,6 +232,18 @@ TEST_F(GameInfoTest, PlayTimeAdvancesByWholeSecondsPerSaveAndDropsTheFraction) {
     // The loaded save's date stays; every gathered record carries the time of gathering.
     EXPECT_EQ(root().SystemInfo()->DateSaved, 132'000'000'000'000'123);
     EXPECT_EQ(root().GetStateData().SystemInfo.DateSaved, Engine::WallClock::ToFileTime(clock.clock->NowUtc()));
+}
+
+// At the largest count the play time stays there: a wrapped, negative time would read as no game at all.
+TEST_F(GameInfoTest, PlayTimeSaturatesAtItsLargestCount) {
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    GameInfoStateData saved;
+    saved.SystemInfo.TotalPlayTime = Max - 1;
+    root().Init(saved);
+    session.Play(3.0, 0.2f);
+    EXPECT_EQ(root().GetStateData().SystemInfo.TotalPlayTime, Max);  // 3 s more than fits
+    session.Play(3.0, 0.2f);
+    EXPECT_EQ(root().GetStateData().SystemInfo.TotalPlayTime, Max);  // already there
 }
 
 TEST_F(GameInfoTest, SystemRecordIsWrittenWithTheFormatVersion) {

@@ -144,6 +144,22 @@ TEST_F(AutosaveTest, AWriteErrorIsLoggedAndTriedAgainAtTheNextInterval) {
     EXPECT_EQ(MainGems(), 7);
 }
 
+// A quit save that is not written is reported, naming the file, so the executable can exit with an error; one
+// that is written reports nothing.
+TEST_F(AutosaveTest, AFailedQuitSaveNamesTheFile) {
+    session->Play(1.0, Frame);
+    session->runtime.SetPaused(true);  // a save that works
+    session->runtime.SetPaused(false);
+    EXPECT_EQ(saving->QuitSaveFailure(), "");
+
+    const std::string path = folder.Path();
+    std::filesystem::remove_all(path);
+    SavingTests::WriteText(path, "a file where the data folder should be");
+    session->runtime.Quit();
+    EXPECT_NE(saving->QuitSaveFailure().find(folder.File(MainFile)), std::string::npos) << saving->QuitSaveFailure();
+    std::filesystem::remove(path);
+}
+
 // Until the game is loaded there is no state to save: nothing is written, whatever happens.
 TEST(AutosaveBeforeLoad, NothingIsSavedBeforeTheGameIsLoaded) {
     for (bool loads : {true, false}) {

@@ -10,6 +10,7 @@
 #include "Game/Core/World/WorldState.h"
 #include "Game/Core/World/WorldTime.h"
 #include "OnlineServices/CloudSave.h"
+#include "Saving/AesEncryption.h"
 #include "game/SaveFlow/SaveFlowTestSupport.h"
 
 namespace SaveFlowTests {
@@ -186,6 +187,69 @@ TEST(StartupLoad, WaitsAtMostFiveSecondsForTheSignIn) {
         // Signed in, the cloud's later save of the same game wins; signed out, the local one is all there is.
         EXPECT_EQ(session.Gems(), answers ? 12 : 11);
         EXPECT_EQ(platform.fake->Opens(), answers ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace SaveFlowTests
+
+namespace SaveFlowTests {
+namespace {
+
+constexpr float Frame = 0.25f;
+
+// The settings from the environment again when a test ends, however it ends.
+struct CipherSettingsRestored {
+    ~CipherSettingsRestored() { Kelbo::Saving::AesEncryption::ResetSettings(); }
+};
+
+// Files written with other cipher settings than the ones configured: the log says so in those words, and the
+// files are moved aside, never deleted. A copy that is merely damaged does not say so.
+TEST(StartupLoad, CopiesThatDoNotDecipherWithTheConfiguredSettingsAreNamedSo) {
+    using Kelbo::Saving::AesEncryption;
+    using Kelbo::Saving::CipherSettings;
+    const std::string words =
+        "no save copy deciphers with the configured STATION_SAVE_PASSWORD, STATION_SAVE_SALT "
+        "and STATION_SAVE_IV settings";
+    struct Case {
+        const char* name;
+        CipherSettings written;
+        bool backup;         // a backup written with the same settings
+        bool garbageBackup;  // a backup that is not enciphered text at all
+        bool said;
+    };
+    CipherSettings otherPassword;
+    otherPassword.password = "another";
+    CipherSettings otherIv;
+    otherIv.VIKey = "0123456789abcdef";
+    const Case cases[] = {
+        {"another password, both files", otherPassword, true, false, true},
+        {"another initialisation vector, the main file only", otherIv, false, false, true},
+        {"another password, beside a backup that is no cipher text", otherPassword, false, true, false},
+        {"the configured settings", CipherSettings{}, true, false, false},
+    };
+    CipherSettingsRestored restored;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder folder;
+        Platform platform;
+        AesEncryption::SetSettings(c.written);
+        folder.Write(MainFile, Played(GuidA, 100, SavedAt, 11));
+        if (c.backup) folder.Write(BackupFile, Played(GuidA, 90, SavedAt - Hour, 10));
+        if (c.garbageBackup) SavingTests::WriteText(folder.File(BackupFile), "not a save at all");
+        const std::string mainText = SavingTests::ReadText(folder.File(MainFile));
+        AesEncryption::SetSettings(CipherSettings{});
+
+        SavingTests::LogRecorder log;
+        Session session(platform);
+        ASSERT_TRUE(session.RunUntilLoaded(10.0, Frame));
+        EXPECT_EQ(log.Contains(words), c.said) << log.All();
+        if (c.written == CipherSettings{}) {
+            EXPECT_EQ(session.Guid(), GuidA);
+            continue;
+        }
+        EXPECT_NE(session.Guid(), GuidA);  // a new game: nothing could be read
+        EXPECT_EQ(SavingTests::ReadText(folder.File(std::string(MainFile) + ".damaged-1")), mainText);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "Saving/AesEncryption.h"
 #include "Saving/FileSaveLoad.h"
 #include "Saving/LocalSaveLoad.h"
@@ -73,7 +75,7 @@ TEST_F(LocalSaveLoadTest, RecordRoundTripsExactly) {
     EXPECT_EQ(result.Status, LoadStatus::Loaded);
     EXPECT_EQ(result.Data, record);
     EXPECT_EQ(main.Load(), record);
-    EXPECT_FALSE(fs::exists(main.Path() + ".tmp"));
+    EXPECT_FALSE(fs::exists(Engine::AtomicFile::TemporaryName(main.Path(), 0)));
 }
 
 TEST_F(LocalSaveLoadTest, DefaultFolderIsTheDataFolder) {
@@ -188,10 +190,26 @@ TEST_F(LocalSaveLoadTest, BackupHoldsThePreviousGoodSave) {
     EXPECT_EQ(ReadText(main.Path() + ".damaged-1"), "garbage");
 }
 
+// The copy being replaced is already on the disk: it becomes the backup as it is, not written a second time.
+TEST_F(LocalSaveLoadTest, TheReplacedCopyBecomesTheBackupWithoutBeingWrittenAgain) {
+    ASSERT_TRUE(main.Save(MakeRecord(1), backup));
+    struct stat before {};
+    ASSERT_EQ(::stat(main.Path().c_str(), &before), 0);
+    ASSERT_TRUE(main.Save(MakeRecord(2), backup));
+    struct stat kept {};
+    struct stat now {};
+    ASSERT_EQ(::stat(backup.Path().c_str(), &kept), 0);
+    ASSERT_EQ(::stat(main.Path().c_str(), &now), 0);
+    EXPECT_EQ(kept.st_ino, before.st_ino);
+    EXPECT_NE(now.st_ino, before.st_ino);
+    EXPECT_EQ(kept.st_nlink, 1u);  // two names for one file only while the new save is written
+    EXPECT_EQ(backup.Load(), MakeRecord(1));
+    EXPECT_EQ(main.Load(), MakeRecord(2));
+}
+
 TEST_F(LocalSaveLoadTest, FailedBackupWriteIsLoggedAndTheMainSaveStillHappens) {
     ASSERT_TRUE(main.Save(MakeRecord(1), backup));
-    fs::create_directory(backup.Path() + ".tmp");  // the backup's temporary file cannot be made
-    WriteText(backup.Path() + ".tmp/x", "x");
+    SavingTests::BlockTemporaryNames(backup.Path());  // the backup's temporary file cannot be made
     SavingTests::LogRecorder log;
     EXPECT_TRUE(main.Save(MakeRecord(2), backup));
     EXPECT_EQ(main.Load(), MakeRecord(2));
@@ -200,8 +218,7 @@ TEST_F(LocalSaveLoadTest, FailedBackupWriteIsLoggedAndTheMainSaveStillHappens) {
 
 TEST_F(LocalSaveLoadTest, WriteErrorReturnsFalseAndLeavesTheOldFile) {
     ASSERT_TRUE(main.Save(MakeRecord(1)));
-    fs::create_directory(main.Path() + ".tmp");
-    WriteText(main.Path() + ".tmp/x", "x");
+    SavingTests::BlockTemporaryNames(main.Path());
     {
         SavingTests::LogRecorder log;
         EXPECT_FALSE(main.Save(MakeRecord(2)));

@@ -13,6 +13,7 @@
 #include "Saving/AesEncryption.h"
 #include "Saving/LocalSaveLoad.h"
 #include "SavingTestSupport.h"
+#include "engine/Services/AtomicFile.h"
 #include "engine/System/Random.h"
 
 namespace {
@@ -51,7 +52,7 @@ struct ChildGuard {
 void KillDuringSave(pid_t child, const LocalSaveLoad<SampleRecord>& main, bool watch,
                     std::chrono::steady_clock::duration wait) {
     const std::string path = main.Path();
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = Engine::AtomicFile::TemporaryName(path, 0, static_cast<long>(child)).string();
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < deadline) {
         if (watch) {

@@ -17,6 +17,7 @@
 #include <stdlib.h>
 
 #include "engine/Resources/Json.h"
+#include "engine/Services/AtomicFile.h"
 #include "engine/System/Log.h"
 #include "engine/System/MainThread.h"
 
@@ -82,6 +83,15 @@ inline std::string ReadText(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Folders at every temporary name a write of path may use, so that the write fails before it touches path.
+inline void BlockTemporaryNames(const std::string& path) {
+    for (int attempt = 0; attempt < Engine::AtomicFile::MaxTemporaryAttempts; ++attempt) {
+        const std::filesystem::path name = Engine::AtomicFile::TemporaryName(path, attempt);
+        std::filesystem::create_directory(name);
+        WriteText((name / "x").string(), "x");
+    }
 }
 
 // Collects every log line while it lives (lines may come from the file worker's thread).

@@ -42,11 +42,13 @@ TEST(ManagerOfferSet, BoughtManagersAddTheirBonusesInDisplayOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 
     const ManagerOfferSetStateData data = managers.GetStateData();
-    ASSERT_EQ(data.Managers.size(), 3u) << "the manager no longer sold is dropped";
+    ASSERT_EQ(data.Managers.size(), 4u) << "the manager no longer sold is kept";
     EXPECT_EQ(data.Managers[0].Id, 1);
     EXPECT_FALSE(data.Managers[0].IsPurchased);
     EXPECT_TRUE(data.Managers[1].IsPurchased);
     EXPECT_TRUE(data.Managers[2].IsPurchased);
+    EXPECT_EQ(data.Managers[3].Id, 99);  // as it was read, after the others
+    EXPECT_TRUE(data.Managers[3].IsPurchased);
 }
 
 TEST(ManagerOfferSet, AManagerBoughtTwiceAppliesItsBonusesOnce) {

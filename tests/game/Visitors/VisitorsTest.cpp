@@ -165,7 +165,8 @@ TEST_F(RandomSource, KindsAreOrderedByIdAndMatchedToTheirRecords) {
     EXPECT_EQ(Engine::ToJsonText(kinds.GetStateData()),
               R"({"Content":[{"Id":1,"TrustLevel":1,"Blueprints":{"Level":1,"InStock":2}},)"
               R"({"Id":3,"TrustLevel":0,"Blueprints":{"Level":0,"InStock":0}},)"
-              R"({"Id":5,"TrustLevel":4,"Blueprints":{"Level":2,"InStock":3}}]})");
+              R"({"Id":5,"TrustLevel":4,"Blueprints":{"Level":2,"InStock":3}},)"
+              R"({"Id":9,"TrustLevel":0,"Blueprints":{"Level":1,"InStock":1}}]})");  // gone, kept as read
 
     // A uniform pick by position in that order.
     Scripted({2, 0, 1});

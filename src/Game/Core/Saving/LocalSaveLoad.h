@@ -2,10 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Game/Core/Data/GameInfoStateData.h"
 #include "Saving/AsyncResult.h"
 #include "Saving/FileSaveLoad.h"
+#include "Saving/LoadResult.h"
 #include "Saving/LocalSaveLoad.h"
 
 namespace Game::Core::Saving {
@@ -31,6 +34,23 @@ public:
     static const Data::GameInfoStateData& Choose(const Data::GameInfoStateData& main,
                                                  const Data::GameInfoStateData& backup);
 
+    // What the last Load or LoadAsync read from each file, before the choice.
+    struct Copies {
+        Kelbo::Saving::LoadResult<Data::GameInfoStateData> Main;
+        Kelbo::Saving::LoadResult<Data::GameInfoStateData> Backup;
+        bool IsRead = false;
+    };
+    const Copies& LastRead() const { return *_lastRead; }
+
+    // Before the game starts from `starting`, keeps aside a copy ("<file>.kept-<time>") of each local file that
+    // holds progress of another game (a loaded record with play time and another Guid), since the next saves will
+    // write over it: a cloud copy of another game, a normalised old version or a fresh game. Each kept file is
+    // logged in one line. Returns the kept paths.
+    std::vector<std::string> KeepOtherGames(const Data::GameInfoStateData& starting) const;
+
+    // The message for a start in which no local copy deciphered with the cipher settings in use (empty otherwise).
+    static std::string UndecipheredMessage(const Copies& copies);
+
     std::string MainPath() const { return _saveLoad.Path(); }
     std::string BackupPath() const { return _backupSaveLoad.Path(); }
 
@@ -43,6 +63,8 @@ private:
 
     Kelbo::Saving::LocalSaveLoad<Data::GameInfoStateData> _saveLoad;
     Kelbo::Saving::LocalSaveLoad<Data::GameInfoStateData> _backupSaveLoad;
+    // Shared with the handlers of a LoadAsync still running.
+    std::shared_ptr<Copies> _lastRead = std::make_shared<Copies>();
 };
 
 }  // namespace Game::Core::Saving

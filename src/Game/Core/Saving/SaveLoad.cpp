@@ -86,6 +86,8 @@ Engine::Routine SaveLoad::LoadRoutine() {
     const GameInfoStateData cloudRecord = SaveLoadDataConvertor::GetData(_cloudText, false);
     _cloudText.clear();
     _chosen = Choose(local->Result(), _isCloudAnswered ? _cloudState : SaveLoadState::ReadError, cloudRecord);
+    // The saves that follow write over the local files: progress of another game in them is kept first.
+    Local().KeepOtherGames(*_chosen);
     _isLoading = false;
 }
 
@@ -148,6 +150,10 @@ void SaveLoad::SendToCloud(const GameInfoStateData& data) {
     }
 }
 
-GameInfoStateData SaveLoad::Load() { return Local().Load(); }
+GameInfoStateData SaveLoad::Load() {
+    GameInfoStateData data = Local().Load();
+    Local().KeepOtherGames(data);
+    return data;
+}
 
 }  // namespace Game::Core::Saving

@@ -54,6 +54,8 @@ public:
                                                  const Data::GameInfoStateData& cloud);
 
     bool IsLoading() const { return _isLoading; }
+    // The main local save file.
+    std::string MainPath() { return Local().MainPath(); }
     double CloudAnswerTimeLimit() const { return _cloudAnswerTimeLimit; }
     void SetCloudAnswerTimeLimit(double seconds) { _cloudAnswerTimeLimit = seconds; }
 

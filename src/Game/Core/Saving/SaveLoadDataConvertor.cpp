@@ -26,13 +26,21 @@ GameInfoStateData SaveLoadDataConvertor::GetData(const std::string& text, bool i
         plain = std::move(*deciphered);
     }
     if (plain.empty()) return GetDefaultData();  // nothing was there: no need to say so
+    std::string reason;
     try {
-        return GetData(Engine::FromJsonText<GameInfoStateData>(plain, "save record"));
-    } catch (const std::exception&) {
-        // The payload itself is never logged: it is the player's save.
-        Engine::Log::Warning("a save copy is not a save record (", plain.size(), " characters); a new game is used");
-        return GetDefaultData();
+        const Engine::Json json = Engine::ParseJson(plain, "save record");
+        const GameInfoStateData record = json.get<GameInfoStateData>();
+        if (Data::CheckSavedRecord(json, record, reason)) return GetData(record);
+    } catch (const Engine::JsonError&) {
+        reason = "malformed JSON or nested too deep";  // the parser's message may quote the text
+    } catch (const std::exception& e) {
+        reason = e.what();
     }
+    // The payload itself is never logged: it is the player's save.
+    if (reason.size() > 160) reason = reason.substr(0, 160) + "...";
+    Engine::Log::Warning("a save copy is not a usable save record (", plain.size(), " characters: ", reason,
+                         "); a new game is used");
+    return GetDefaultData();
 }
 
 GameInfoStateData SaveLoadDataConvertor::GetDefaultData() { return _startingData.GetData(); }

@@ -34,19 +34,26 @@ void SavingGame::OnApplicationPause(bool paused) {
 }
 
 void SavingGame::OnApplicationQuit() {
-    if (IsLoaded()) SaveNow();
+    if (!IsLoaded()) return;
+    _quitSaveFailure.clear();
+    if (SaveNow()) return;
+    SaveLoad* saveLoad = _saveLoad.Get();
+    _quitSaveFailure = saveLoad
+                           ? "the game could not be saved on quitting: " + saveLoad->MainPath() + " was not written"
+                           : std::string("the game could not be saved on quitting: there is no SaveLoad");
+    Engine::Log::Error("SavingGame: ", _quitSaveFailure);
 }
 
-void SavingGame::SaveNow() {
+bool SavingGame::SaveNow() {
     // Whatever the outcome, the next save comes a whole interval later: a failing disk is not hammered each frame.
     _currentInterval = 0.0f;
     _isSavingRequired = false;
     SaveLoad* saveLoad = _saveLoad.Get();
     if (!saveLoad) {
         Engine::Log::Error("SavingGame: there is no SaveLoad in the scene; the game is not saved");
-        return;
+        return false;
     }
-    saveLoad->Save(_gameInfo->GetStateData());
+    return saveLoad->Save(_gameInfo->GetStateData());
 }
 
 }  // namespace Game::Core::Saving

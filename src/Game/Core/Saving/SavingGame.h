@@ -1,6 +1,8 @@
 // The autosave: every interval of frame time, on request, and when the application is paused or quits.
 #pragma once
 
+#include <string>
+
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 
@@ -37,10 +39,13 @@ public:
     // this save): on a phone there may be no later frame to serve it.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // Empty unless the quit save failed: then what failed, naming the file, so the executable can say so.
+    const std::string& QuitSaveFailure() const { return _quitSaveFailure; }
 
 private:
     bool IsLoaded() const;
-    void SaveNow();
+    // False when the save was not written (or there was nothing to save it with).
+    bool SaveNow();
 
     inline static Engine::Ref<SavingGame> _instance;
 
@@ -49,6 +54,7 @@ private:
     float _interval = DefaultInterval;
     bool _isSavingRequired = false;
     float _currentInterval = 0.0f;
+    std::string _quitSaveFailure;
 };
 
 }  // namespace Game::Core::Saving

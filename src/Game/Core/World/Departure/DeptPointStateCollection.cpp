@@ -1,6 +1,7 @@
 // Every departure point of the station.
 #include "Game/Core/World/Departure/DeptPointStateCollection.h"
 
+#include "Game/Core/Data/UnknownRecords.h"
 #include "Game/Core/World/Rooms/RoomStateCollection.h"
 #include "Kelbo/Common/Values/Groups/MatchGroup/AdditionDoubleMatchGroup.h"
 
@@ -20,6 +21,9 @@ DeptPointStateCollection::DeptPointStateCollection(const Data::DeptPointStateCol
       _passangersPerHour(std::make_unique<DoubleValueGroup>(std::make_unique<AdditionDoubleMatchGroup>())) {
     // Checked before anything is built, so a bad asset leaves every room as it was.
     Data::DeptPointConfigLoader::Validate(configs, rooms);
+    std::vector<int> known;
+    for (const Data::DeptPointConfigLoader::Entry& entry : configs) known.push_back(entry.config.Id);
+    _unknownRecords = ::Game::Core::Data::UnknownRecords(stateData.Content, known);
     for (const Data::DeptPointConfigLoader::Entry& entry : configs) {
         const Data::DeptPointConfig& config = entry.config;
         Data::DeptPointStateData record;
@@ -48,6 +52,7 @@ DeptPointStateCollection::~DeptPointStateCollection() {
 Data::DeptPointStateCollectionData DeptPointStateCollection::GetStateData() const {
     Data::DeptPointStateCollectionData data;
     for (const DeptPointState& point : *this) data.Content.push_back(point.GetStateData());
+    data.Content.insert(data.Content.end(), _unknownRecords.begin(), _unknownRecords.end());
     return data;
 }
 

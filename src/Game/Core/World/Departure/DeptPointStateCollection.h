@@ -42,6 +42,8 @@ private:
 
     std::unique_ptr<Kelbo::Common::Values::Groups::DoubleValueGroup> _profitPerHour;
     std::unique_ptr<Kelbo::Common::Values::Groups::DoubleValueGroup> _passangersPerHour;
+    // Saved records whose id the content no longer has: written back unchanged.
+    std::vector<Data::DeptPointStateData> _unknownRecords;
 };
 
 }  // namespace Game::Core::World::Departure

@@ -1,6 +1,7 @@
 // Every room of the station.
 #include "Game/Core/World/Rooms/RoomStateCollection.h"
 
+#include "Game/Core/Data/UnknownRecords.h"
 #include "Game/Core/World/Rooms/Data/RoomConfigLoader.h"
 #include "Kelbo/Common/Values/Groups/MatchGroup/AdditionDoubleMatchGroup.h"
 
@@ -17,6 +18,9 @@ RoomStateCollection::RoomStateCollection(const Data::RoomStateCollectionData& st
                                          const std::vector<Data::RoomConfig>& configs)
     : _profitPerHour(std::make_unique<DoubleValueGroup>(std::make_unique<AdditionDoubleMatchGroup>())),
       _subsidyProfitPerHour(std::make_unique<DoubleValueGroup>(std::make_unique<AdditionDoubleMatchGroup>())) {
+    std::vector<int> known;
+    for (const Data::RoomConfig& config : configs) known.push_back(config.Id);
+    _unknownRecords = ::Game::Core::Data::UnknownRecords(stateData.Content, known);
     for (const Data::RoomConfig& config : configs) {
         Data::RoomStateData record;
         record.Id = config.Id;
@@ -41,6 +45,7 @@ RoomStateCollection::~RoomStateCollection() {
 Data::RoomStateCollectionData RoomStateCollection::GetStateData() const {
     Data::RoomStateCollectionData data;
     for (const RoomState& room : *this) data.Content.push_back(room.GetStateData());
+    data.Content.insert(data.Content.end(), _unknownRecords.begin(), _unknownRecords.end());
     return data;
 }
 

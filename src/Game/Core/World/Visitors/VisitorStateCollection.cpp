@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Game/Core/Data/UnknownRecords.h"
 #include "Game/Core/World/Visitors/Data/VisitorConfigLoader.h"
 #include "engine/System/Random.h"
 
@@ -16,6 +17,9 @@ VisitorStateCollection::VisitorStateCollection(const Data::VisitorStateCollectio
                                                std::vector<Data::VisitorConfig> configs) {
     std::stable_sort(configs.begin(), configs.end(),
                      [](const Data::VisitorConfig& a, const Data::VisitorConfig& b) { return a.Id < b.Id; });
+    std::vector<int> known;
+    for (const Data::VisitorConfig& config : configs) known.push_back(config.Id);
+    _unknownRecords = ::Game::Core::Data::UnknownRecords(stateData.Content, known);
     for (const Data::VisitorConfig& config : configs) {
         auto saved = std::find_if(stateData.Content.begin(), stateData.Content.end(),
                                   [&](const Data::VisitorStateData& record) { return record.Id == config.Id; });
@@ -38,6 +42,7 @@ VisitorState* VisitorStateCollection::GetRandom() const {
 Data::VisitorStateCollectionData VisitorStateCollection::GetStateData() const {
     Data::VisitorStateCollectionData data;
     for (const VisitorState& visitor : *this) data.Content.push_back(visitor.GetStateData());
+    data.Content.insert(data.Content.end(), _unknownRecords.begin(), _unknownRecords.end());
     return data;
 }
 

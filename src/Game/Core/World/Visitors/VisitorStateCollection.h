@@ -31,6 +31,8 @@ public:
 
 private:
     std::unique_ptr<VisitorsBlueprintCollection> _blueprints;
+    // Saved records whose id the content no longer has: written back unchanged.
+    std::vector<Data::VisitorStateData> _unknownRecords;
 };
 
 }  // namespace Game::Core::World::Visitors

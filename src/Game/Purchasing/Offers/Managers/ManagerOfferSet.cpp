@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Game/Core/Data/UnknownRecords.h"
 #include "Game/Purchasing/Reward/RewardAmount.h"
 
 namespace Game::Purchasing::Offers::Managers {
@@ -15,6 +16,9 @@ ManagerOfferSet::ManagerOfferSet(const Data::ManagerOfferSetStateData& stateData
                      [](const Configs::ManagerOfferConfig& a, const Configs::ManagerOfferConfig& b) {
                          return a.OrderId < b.OrderId;
                      });
+    std::vector<int> known;
+    for (const Configs::ManagerOfferConfig& config : configs) known.push_back(config.Id);
+    _unknownRecords = ::Game::Core::Data::UnknownRecords(stateData.Managers, known);
     for (Configs::ManagerOfferConfig& config : configs) {
         auto saved = std::find_if(stateData.Managers.begin(), stateData.Managers.end(),
                                   [&config](const Data::ManagerOfferStateData& s) { return s.Id == config.Id; });
@@ -41,6 +45,7 @@ ManagerOffer* ManagerOfferSet::FindSpecial(RewardType specialRewardType) const {
 Data::ManagerOfferSetStateData ManagerOfferSet::GetStateData() const {
     Data::ManagerOfferSetStateData data;
     for (const ManagerOffer& offer : *this) data.Managers.push_back({offer.Id(), offer.IsPurchased()});
+    data.Managers.insert(data.Managers.end(), _unknownRecords.begin(), _unknownRecords.end());
     return data;
 }
 

@@ -41,6 +41,8 @@ private:
     std::vector<std::unique_ptr<Kelbo::Boosters::Common::Booster>> _profitBoosters;
     Kelbo::Boosters::Groups::FoldingBoosterGroup _profitBonus{true};
     Kelbo::Common::Currency::IntCurrency _offlineEarningsBonus{0};
+    // Saved records whose id the content no longer has: written back unchanged.
+    std::vector<Data::ManagerOfferStateData> _unknownRecords;
 };
 
 }  // namespace Game::Purchasing::Offers::Managers
