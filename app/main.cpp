@@ -90,10 +90,11 @@ int main(int argc, char** argv) {
     double simulatedSeconds = 0;
     Engine::Json summary;
     try {
+        // The services belong to the runtime, so they are installed once it exists.
+        Engine::Runtime runtime;
         Engine::DesktopServicesSettings services;
         services.dataFolder = dataDir;
         Engine::InstallDesktopServices(services);
-        Engine::Runtime runtime;
         runtime.AddPhaseHook(Engine::FramePhase::Input, [] { Engine::Services::Poll(); });
         Station::RegisterScenes(runtime);
         runtime.LoadScene(0);

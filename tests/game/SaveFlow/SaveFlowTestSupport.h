@@ -77,19 +77,15 @@ private:
 };
 
 // The game services of the test, and the wall clock, which moves with the frames (also its steady count, which
-// the cloud copy's time limit reads).
+// the cloud copy's time limit reads). The services outlive each session's runtime, which is given them as it starts.
 class Platform {
 public:
     Platform()
         : fake(std::make_shared<Engine::FakeGameServices>()),
           clock(std::make_shared<Engine::FakeWallClock>(Engine::WallClock::FromFileTime(SavedAt + 5 * Hour))) {
-        Engine::Services::SetGameServices(fake);
         Engine::WallClock::SetCurrent(clock);
     }
-    ~Platform() {
-        Engine::Services::Reset();
-        Engine::WallClock::SetCurrent(nullptr);
-    }
+    ~Platform() { Engine::WallClock::SetCurrent(nullptr); }
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
@@ -114,6 +110,7 @@ struct SessionOptions {
 class Session {
 public:
     explicit Session(Platform& platform, SessionOptions options = SessionOptions()) : _platform(platform) {
+        Engine::Services::SetGameServices(platform.fake);
         Kelbo::Settings::GameSettings::ResetForTests();
         settings = runtime.CreateObject("GameSettings")->AddComponent<Kelbo::Settings::GameSettings>();
         ticker = runtime.CreateObject("TimerTicker")->AddComponent<Kelbo::Time::Timer::TimerTicker>();
