@@ -1,0 +1,52 @@
+// The shared simulated run: whole frames, a wall clock that moves with them, a seeded random source, and the
+// process-wide clock and random source given back when it ends.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/SimulatedRun.h"
+
+namespace {
+
+using TestSupport::SimulatedRun;
+
+TEST(SimulatedRun, StepsWholeFramesAndMovesTheWallClockWithThem) {
+    SimulatedRun run({.delta = 0.05});
+    const Engine::Instant start = Engine::WallClock::Now();
+    EXPECT_EQ(start, TestSupport::Noon());
+    EXPECT_EQ(run.Run(1.0), 20);
+    EXPECT_EQ(Engine::Time::FrameCount(), 20);
+    EXPECT_NEAR(Engine::Time::TimeSinceStart(), 1.0, 1e-5);
+    EXPECT_EQ(Engine::WallClock::Now() - start, Engine::WallClock::FromSeconds(1.0));
+    EXPECT_EQ(run.Run(0.074), 1);  // to the nearest frame
+}
+
+TEST(SimulatedRun, AClockThatDoesNotFollowStaysPut) {
+    SimulatedRun run({.delta = 0.25, .clockFollowsFrames = false});
+    run.Run(10.0);
+    EXPECT_EQ(Engine::WallClock::Now(), TestSupport::Noon());
+    EXPECT_NEAR(Engine::Time::TimeSinceStart(), 10.0, 1e-5);
+}
+
+TEST(SimulatedRun, TheSameSeedDrawsTheSameAndTheSourcesAreGivenBack) {
+    std::vector<int> first, second;
+    {
+        SimulatedRun run({.seed = 42});
+        for (int i = 0; i < 8; ++i) first.push_back(Engine::Random::Range(0, 1000));
+    }
+    EXPECT_NE(Engine::WallClock::Now(), TestSupport::Noon());  // the system clock again
+    {
+        SimulatedRun run({.seed = 42});
+        for (int i = 0; i < 8; ++i) second.push_back(Engine::Random::Range(0, 1000));
+    }
+    EXPECT_EQ(first, second);
+}
+
+TEST(SimulatedRun, StopsEarlyWhenTheRuntimeQuits) {
+    SimulatedRun run;
+    run.Frames(3);
+    run.runtime.Quit();
+    EXPECT_EQ(run.Frames(5), 0);
+}
+
+}  // namespace
