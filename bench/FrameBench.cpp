@@ -77,6 +77,27 @@ void BM_FrameWithFiveComponentObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithFiveComponentObjects)->Arg(1000);
 
+// The floor for the frame above: the same objects' Update (mover, animator) and LateUpdate (follower) called
+// from vectors.
+void BM_PlainVirtualLoopFiveComponentObjects(benchmark::State& state) {
+    Engine::Runtime runtime;
+    const auto objects = static_cast<int>(state.range(0));
+    Populate(runtime, objects);
+    std::vector<Engine::Component*> updated, late;
+    for (Engine::GameObject* o : runtime.ActiveScene().Objects()) {
+        updated.push_back(o->GetComponent<Mover>());
+        updated.push_back(o->GetComponent<Animator>());
+        late.push_back(o->GetComponent<Follower>());
+    }
+    for (auto _ : state) {
+        for (Engine::Component* item : updated) item->Update();
+        for (Engine::Component* item : late) item->LateUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * objects * 5);
+}
+BENCHMARK(BM_PlainVirtualLoopFiveComponentObjects)->Arg(1000);
+
 // A singleton-style lookup of a type that sits at the end of the scene, as a cached instance that went empty does.
 void BM_FindFirstObjectOfType(benchmark::State& state) {
     Engine::Runtime runtime;
