@@ -6,7 +6,11 @@ packages=(
   build-essential cmake pkg-config
   nlohmann-json3-dev libssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core fonts-font-awesome
+  librecast-dev
+  clang libfuzzer-14-dev
+  xvfb xauth x11-utils
+  ccache
 )
 
 missing=()

@@ -12,9 +12,15 @@ Runtime& Component::runtime() const { return owner_->GetRuntime(); }
 
 bool Component::IsActiveAndEnabled() const { return IsAlive() && enabled_ && owner_ && owner_->ActiveInHierarchy(); }
 
+void Component::MarkDead() {
+    if (owner_) owner_->transform().NotifyHierarchyChanged();
+    Object::MarkDead();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) owner_->transform().NotifyHierarchyChanged();
     if (!owner_ || !IsAlive() || !owner_->ActiveInHierarchy()) return;
     if (owner_->GetScene() && owner_->GetScene()->IsBuilding()) return;
     if (enabled)

@@ -22,6 +22,8 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
+    // False only between construction and being added to an object.
+    bool IsAttached() const { return owner_ != nullptr; }
     Transform& transform() const;
     // The runtime this component's object lives in.
     Runtime& runtime() const;
@@ -58,6 +60,9 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+
+    // Reads as dead from now on; whatever lays out its object's hierarchy hears of it first.
+    void MarkDead();
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

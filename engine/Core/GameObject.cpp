@@ -11,7 +11,7 @@ namespace Engine {
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene), transform_(this) {}
 
 GameObject::~GameObject() {
-    MarkDead();
+    Object::MarkDead();
     for (auto& c : components_) c.reset();
 }
 
@@ -26,11 +26,9 @@ GameObject* GameObject::Parent() const {
     return p ? &p->gameObject() : nullptr;
 }
 
-std::vector<GameObject*> GameObject::Children() const {
-    std::vector<GameObject*> children;
-    children.reserve(transform_.Children().size());
-    for (Transform* t : transform_.Children()) children.push_back(&t->gameObject());
-    return children;
+void GameObject::MarkDead() {
+    transform_.NotifyHierarchyChanged();
+    Object::MarkDead();
 }
 
 bool GameObject::ActiveInHierarchy() const {
@@ -43,6 +41,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    transform_.NotifyHierarchyChanged();
     const bool now = ActiveInHierarchy();
     if (was == now || !IsAlive() || (scene_ && scene_->IsBuilding())) return;
     PropagateActive(now);
@@ -62,6 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     Runtime& runtime = GetRuntime();
     runtime.Attached(raw);
+    transform_.NotifyHierarchyChanged();
     if (!IsAlive() || (scene_ && scene_->IsBuilding())) return;
     if (ActiveInHierarchy()) runtime.Activate(raw);
 }
@@ -75,7 +75,9 @@ void GameObject::PropagateActive(bool nowActive) {
         else
             runtime.Deactivate(c);
     }
-    for (GameObject* child : Children())
+    // A copy: enable and disable handlers may add, move or remove children.
+    const std::vector<GameObject*> children = Children();
+    for (GameObject* child : children)
         if (child->activeSelf_) child->PropagateActive(nowActive);
 }
 

@@ -32,7 +32,8 @@ public:
     std::uint64_t Order() const { return order_; }
     GameObject* Parent() const;
     void SetParent(GameObject* parent, bool worldPositionStays = true);
-    std::vector<GameObject*> Children() const;
+    // Kept up to date as children come and go; a caller that re-parents children while walking it walks a copy.
+    const std::vector<GameObject*>& Children() const { return transform_.ChildObjects(); }
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
@@ -101,6 +102,8 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component);
+    // Reads as dead from now on; whatever lays out the hierarchy above hears of it first.
+    void MarkDead();
     void PropagateActive(bool nowActive);
 
     std::string name_;

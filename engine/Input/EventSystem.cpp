@@ -98,7 +98,10 @@ void EventSystem::OnDisable() {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<RaycastResult> hits;
     Walk walk{screen, &hits};
-    for (Canvas* canvas : Canvas::ActiveCanvases()) Traverse(canvas->gameObject(), walk, true, 1);
+    const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
+    // A canvas changed since its last layout is laid out before it is hit; an unchanged one is left alone.
+    for (Canvas* canvas : canvases) canvas->UpdateLayout();
+    for (Canvas* canvas : canvases) Traverse(canvas->gameObject(), walk, true, 1);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }
@@ -111,7 +114,6 @@ GameObject* EventSystem::RaycastTop(Vector2 screen) const {
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     for (const PointerState& p : Input::Pointers()) {
         if (p.id != pointerId) continue;
-        Canvas::ForceUpdateCanvases();
         return RaycastTop(p.position) != nullptr;
     }
     return false;
@@ -122,7 +124,6 @@ bool EventSystem::IsPointerOverGameObject() const {
     for (const PointerState& p : Input::Pointers())
         if (!p.IsTouch() || p.held || p.upThisFrame) points.push_back(p.position);
     if (points.empty()) return false;
-    Canvas::ForceUpdateCanvases();
     for (Vector2 point : points)
         if (RaycastTop(point)) return true;
     return false;
@@ -154,6 +155,7 @@ void EventSystem::Process() {
     for (const PointerState& p : pointers)
         if (p.downThisFrame || p.upThisFrame || (p.held && p.Moved())) active = true;
     if (active) {
+        // Drags read rectangles too, not only hit tests.
         Canvas::ForceUpdateCanvases();
         for (const PointerState& p : pointers) {
             if (!IsActiveAndEnabled()) return;  // a handler may switch the event system off

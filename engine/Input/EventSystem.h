@@ -2,6 +2,7 @@
 // click and drag to the widgets, and keeps the selected object. It works in the Input phase, right after the
 // frame's input is read.
 //
+// Hit testing lays out first any canvas changed since its last layout, so it sees what will be drawn.
 // Hit testing: the topmost graphic under the point that is a raycast target, in drawing order (canvas sorting
 // order, then hierarchy order: later siblings and children are on top). Inactive objects and disabled graphics
 // are skipped; so is everything under a group that does not block raycasts or whose group alpha is 0, and

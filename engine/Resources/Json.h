@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -40,7 +41,21 @@ void ReadField(const J& j, const char* name, T& value) {
 
 }  // namespace JsonDetail
 
-// Parses text; throws std::runtime_error naming `what` (a file or record) on malformed input.
+// Documents nested deeper than this are refused while parsing: such a value would exhaust the stack when it is
+// copied, compared or destroyed, and no file of the game comes near it.
+inline constexpr int MaxJsonDepth = 256;
+
+// Malformed or too deeply nested JSON.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses text within MaxJsonDepth; throws JsonError with the parser's reason. Every JSON the game reads comes
+// through here.
+Json ParseJsonText(const std::string& text);
+
+// Parses text; throws JsonError naming `what` (a file or record) on malformed input.
 Json ParseJson(const std::string& text, const std::string& what);
 
 // Compact text (no whitespace).

@@ -59,8 +59,8 @@ std::optional<Json> Resources::LoadJson(const std::string& path) {
     auto text = fs::is_regular_file(file) ? ReadFile(file) : std::nullopt;
     if (!text) return std::nullopt;
     try {
-        return Json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
+        return ParseJsonText(*text);
+    } catch (const JsonError& e) {
         throw ResourceError(file.string() + ": malformed JSON: " + e.what());
     }
 }
@@ -82,8 +82,8 @@ std::vector<ResourceAsset> Resources::LoadAll(const std::string& folder) {
         asset.path = prefix + file.stem().string();
         asset.file = file.string();
         try {
-            asset.json = Json::parse(*text);
-        } catch (const nlohmann::json::exception& e) {
+            asset.json = ParseJsonText(*text);
+        } catch (const JsonError& e) {
             throw ResourceError(file.string() + ": malformed JSON: " + e.what());
         }
         assets.push_back(std::move(asset));

@@ -33,19 +33,50 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    if (Runtime* r = Runtime::Current()) hook_ = r->AddPhaseHook(FramePhase::LateUpdate, [this] { UpdateLayout(); });
+    // Changes made while the canvas was off went unheard.
+    dirty_ = true;
+    transform().SetHierarchyListener(this);
+    hook_ = runtime().AddPhaseHook(FramePhase::LateUpdate, [this] { UpdateLayout(); });
 }
 
 void Canvas::OnDisable() {
-    if (Runtime* r = Runtime::Current(); r && hook_) r->RemovePhaseHook(hook_);
+    if (transform().GetHierarchyListener() == this) transform().SetHierarchyListener(nullptr);
+    if (hook_) runtime().RemovePhaseHook(hook_);
     hook_ = 0;
 }
+
+void Canvas::OnHierarchyChanged() {
+    if (!layingOut_) dirty_ = true;
+    // A canvas above lays this one out as part of its tree.
+    if (Transform* parent = transform().Parent()) parent->NotifyHierarchyChanged();
+}
+
+bool Canvas::ScreenChanged(float scale) const {
+    // Nothing tells a canvas of these: they are compared instead.
+    const Transform& t = transform();
+    return Screen::Width() != laidOutWidth_ || Screen::Height() != laidOutHeight_ || scale != laidOutScale_ ||
+           !(t.LocalScale() == Vector3{scale, scale, 1}) || !(t.LocalRotation() == Quaternion::Identity());
+}
+
+bool Canvas::IsLayoutDirty() const { return dirty_ || (IsRootCanvas() && ScreenChanged(ScaleFactor())); }
 
 void Canvas::UpdateLayout() {
     RectTransform* rect = rectTransform();
     if (!rect || !IsActiveAndEnabled()) return;
-    if (IsRootCanvas()) {
-        const float scale = ScaleFactor();
+    const bool root = IsRootCanvas();
+    const float scale = root ? ScaleFactor() : 1;
+    if (root && ScreenChanged(scale)) dirty_ = true;
+    if (!dirty_) return;
+
+    struct Pass {
+        bool& flag;
+        explicit Pass(bool& f) : flag(f) { flag = true; }
+        ~Pass() { flag = false; }
+    } pass(layingOut_);
+    if (root) {
+        laidOutWidth_ = Screen::Width();
+        laidOutHeight_ = Screen::Height();
+        laidOutScale_ = scale;
         const float sw = static_cast<float>(Screen::Width());
         const float sh = static_cast<float>(Screen::Height());
         rect->SetAnchors({0, 0}, {0, 0});
@@ -56,6 +87,8 @@ void Canvas::UpdateLayout() {
         rect->transform().SetLocalRotation(Quaternion::Identity());
     }
     LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    dirty_ = false;
+    ++layoutPasses_;
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {

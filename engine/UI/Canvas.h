@@ -1,19 +1,22 @@
 // Root of an interface tree drawn over the screen. Its rectangle is the screen divided by the scale factor,
 // which follows the reference resolution (blending the width and height ratios in log space by
 // MatchWidthOrHeight). World coordinates under a canvas are screen pixels, origin at the lower left.
-// Every canvas lays out its tree after the frame's late update; hit tests and the renderer update first too.
+// A canvas lays out its tree only when something in it changed (rectangles, children, activity, components,
+// layout settings) or the screen did: once after the frame's late update, and before hit tests and drawing
+// when a change came after that. An unchanged canvas is not laid out at all.
 #pragma once
 
 #include <vector>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Transform.h"
 #include "engine/Math/Math.h"
 
 namespace Engine {
 
 class RectTransform;
 
-class Canvas : public Component {
+class Canvas : public Component, private HierarchyListener {
 public:
     // Zero on either axis: one unit is one pixel.
     Vector2 ReferenceResolution() const { return referenceResolution_; }
@@ -30,8 +33,15 @@ public:
     // True unless an ancestor has a canvas too (a nested canvas is laid out as part of its root).
     bool IsRootCanvas() const;
 
-    // Fits the root rectangle to the screen and lays out and places the whole tree.
+    // Fits the root rectangle to the screen and lays out and places the whole tree, when anything in it or the
+    // screen changed since the last time; otherwise nothing.
     void UpdateLayout();
+    // Makes the next UpdateLayout lay the tree out.
+    void SetLayoutDirty() { dirty_ = true; }
+    // Whether the next UpdateLayout would lay the tree out.
+    bool IsLayoutDirty() const;
+    // How many times the tree was laid out (for tests and diagnostics).
+    int LayoutPassCount() const { return layoutPasses_; }
     // UpdateLayout on every active root canvas.
     static void ForceUpdateCanvases();
     // Active root canvases of the loaded scenes in drawing order, bottom first.
@@ -42,10 +52,21 @@ public:
     void OnDisable() override;
 
 private:
+    void OnHierarchyChanged() override;
+    // The screen, or the root's own scale and turn set from outside, differ from what the last layout fitted.
+    bool ScreenChanged(float scale) const;
+
     Vector2 referenceResolution_{1080, 1920};
     float match_ = 0;
     int sortingOrder_ = 0;
     int hook_ = 0;
+    bool dirty_ = true;
+    bool layingOut_ = false;  // the tree's own writes during a layout change nothing further
+    int layoutPasses_ = 0;
+    // The screen the last layout fitted.
+    int laidOutWidth_ = -1;
+    int laidOutHeight_ = -1;
+    float laidOutScale_ = 0;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/UI/RectTransform.h"
 
 namespace Engine {
 
@@ -10,9 +11,9 @@ public:
     enum class FitMode { Unconstrained, PreferredSize };
 
     FitMode HorizontalFit() const { return horizontal_; }
-    void SetHorizontalFit(FitMode m) { horizontal_ = m; }
+    void SetHorizontalFit(FitMode m) { SetLayoutSetting(*this, horizontal_, m); }
     FitMode VerticalFit() const { return vertical_; }
-    void SetVerticalFit(FitMode m) { vertical_ = m; }
+    void SetVerticalFit(FitMode m) { SetLayoutSetting(*this, vertical_, m); }
     bool Fits(int axis) const { return (axis == 0 ? horizontal_ : vertical_) == FitMode::PreferredSize; }
 
     // Sets the size along axis; the layout rebuild calls it before the group on the same object.

@@ -12,19 +12,19 @@ public:
     enum class ConstraintKind { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 s) { cellSize_ = s; }
+    void SetCellSize(Vector2 s) { SetLayoutSetting(*this, cellSize_, s); }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 s) { spacing_ = s; }
+    void SetSpacing(Vector2 s) { SetLayoutSetting(*this, spacing_, s); }
     Corner StartCorner() const { return startCorner_; }
-    void SetStartCorner(Corner c) { startCorner_ = c; }
+    void SetStartCorner(Corner c) { SetLayoutSetting(*this, startCorner_, c); }
     StartAxisKind StartAxis() const { return startAxis_; }
-    void SetStartAxis(StartAxisKind a) { startAxis_ = a; }
+    void SetStartAxis(StartAxisKind a) { SetLayoutSetting(*this, startAxis_, a); }
     // Flexible fits as many columns as the width allows.
     ConstraintKind Constraint() const { return constraint_; }
-    void SetConstraint(ConstraintKind c) { constraint_ = c; }
+    void SetConstraint(ConstraintKind c) { SetLayoutSetting(*this, constraint_, c); }
     int ConstraintCount() const { return constraintCount_; }
     // At least 1.
-    void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) { SetLayoutSetting(*this, constraintCount_, n < 1 ? 1 : n); }
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;

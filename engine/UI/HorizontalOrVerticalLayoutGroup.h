@@ -8,17 +8,17 @@ namespace Engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) { SetLayoutSetting(*this, spacing_, s); }
     // With control on an axis the group sets the children's sizes there (their preferred size, stretched when
     // force-expand is on too); without it the children keep their sizes and are only placed.
     bool ChildControlWidth() const { return controlWidth_; }
-    void SetChildControlWidth(bool v) { controlWidth_ = v; }
+    void SetChildControlWidth(bool v) { SetLayoutSetting(*this, controlWidth_, v); }
     bool ChildControlHeight() const { return controlHeight_; }
-    void SetChildControlHeight(bool v) { controlHeight_ = v; }
+    void SetChildControlHeight(bool v) { SetLayoutSetting(*this, controlHeight_, v); }
     bool ChildForceExpandWidth() const { return expandWidth_; }
-    void SetChildForceExpandWidth(bool v) { expandWidth_ = v; }
+    void SetChildForceExpandWidth(bool v) { SetLayoutSetting(*this, expandWidth_, v); }
     bool ChildForceExpandHeight() const { return expandHeight_; }
-    void SetChildForceExpandHeight(bool v) { expandHeight_ = v; }
+    void SetChildForceExpandHeight(bool v) { SetLayoutSetting(*this, expandHeight_, v); }
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;

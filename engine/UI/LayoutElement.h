@@ -2,18 +2,19 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/UI/RectTransform.h"
 
 namespace Engine {
 
 class LayoutElement : public Component {
 public:
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+    void SetIgnoreLayout(bool v) { SetLayoutSetting(*this, ignoreLayout_, v); }
     // Negative means not set: the child's own size counts.
     float PreferredWidth() const { return preferredWidth_; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
+    void SetPreferredWidth(float v) { SetLayoutSetting(*this, preferredWidth_, v); }
     float PreferredHeight() const { return preferredHeight_; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
+    void SetPreferredHeight(float v) { SetLayoutSetting(*this, preferredHeight_, v); }
 
 private:
     bool ignoreLayout_ = false;

@@ -15,14 +15,15 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 class LayoutGroup : public Component {
 public:
     RectOffset Padding() const { return padding_; }
-    void SetPadding(RectOffset p) { padding_ = p; }
+    void SetPadding(RectOffset p) { SetLayoutSetting(*this, padding_, p); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void SetChildAlignment(TextAnchor a) { SetLayoutSetting(*this, childAlignment_, a); }
 
     // As measured by the last rebuild (axis 0 width, 1 height).
     float PreferredSize(int axis) const { return preferred_[axis]; }

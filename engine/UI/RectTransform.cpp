@@ -13,6 +13,19 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 }  // namespace
 
+void MarkLayoutChanged(const Component& c) {
+    if (c.IsAttached()) c.transform().NotifyHierarchyChanged();
+}
+
+template <class F>
+void RectTransform::Edit(F change) {
+    Pull();
+    const Shape before = CurrentShape();
+    change();
+    Push();
+    if (!(CurrentShape() == before)) MarkLayoutChanged(*this);
+}
+
 RectTransform* RectOf(const GameObject* object) { return object ? object->GetComponent<RectTransform>() : nullptr; }
 
 GameObject* CreateUIObject(const std::string& name, GameObject* parent) {
@@ -79,28 +92,22 @@ void RectTransform::SyncChain() const {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-    Pull();
-    anchorMin_ = v;
-    Push();
+    Edit([&] { anchorMin_ = v; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
-    Pull();
-    anchorMax_ = v;
-    Push();
+    Edit([&] { anchorMax_ = v; });
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    Pull();
-    anchorMin_ = min;
-    anchorMax_ = max;
-    Push();
+    Edit([&] {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    });
 }
 
 void RectTransform::SetPivot(Vector2 v) {
-    Pull();
-    pivot_ = v;
-    Push();
+    Edit([&] { pivot_ = v; });
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -109,45 +116,41 @@ Vector2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    Pull();
-    anchoredPosition_ = v;
-    Push();
+    Edit([&] { anchoredPosition_ = v; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
-    Pull();
-    sizeDelta_ = v;
-    Push();
+    Edit([&] { sizeDelta_ = v; });
 }
 
 Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(sizeDelta_, pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
-    Pull();
-    Vector2 offset = v - (anchoredPosition_ - Mul(sizeDelta_, pivot_));
-    sizeDelta_ -= offset;
-    anchoredPosition_ += Mul(offset, Vector2::One() - pivot_);
-    Push();
+    Edit([&] {
+        Vector2 offset = v - (anchoredPosition_ - Mul(sizeDelta_, pivot_));
+        sizeDelta_ -= offset;
+        anchoredPosition_ += Mul(offset, Vector2::One() - pivot_);
+    });
 }
 
 Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + Mul(sizeDelta_, Vector2::One() - pivot_); }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
-    Pull();
-    Vector2 offset = v - (anchoredPosition_ + Mul(sizeDelta_, Vector2::One() - pivot_));
-    sizeDelta_ += offset;
-    anchoredPosition_ += Mul(offset, pivot_);
-    Push();
+    Edit([&] {
+        Vector2 offset = v - (anchoredPosition_ + Mul(sizeDelta_, Vector2::One() - pivot_));
+        sizeDelta_ += offset;
+        anchoredPosition_ += Mul(offset, pivot_);
+    });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-    Pull();
-    Vector2 parent = ParentSize();
-    if (axis == Axis::Horizontal)
-        sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
-    else
-        sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
-    Push();
+    Edit([&] {
+        Vector2 parent = ParentSize();
+        if (axis == Axis::Horizontal)
+            sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+        else
+            sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+    });
 }
 
 Vector3 RectTransform::LocalPosition() const {
@@ -158,9 +161,11 @@ Vector3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 p) {
     Pull();
+    const Vector2 before = anchoredPosition_;
     anchoredPosition_ = Vector2{p.x, p.y} - AnchorReference();
     transform().SetLocalPosition(p);
     lastPushed_ = {p.x, p.y};
+    if (!(anchoredPosition_ == before)) MarkLayoutChanged(*this);
 }
 
 Vector3 RectTransform::LocalScale() const { return transform().LocalScale(); }

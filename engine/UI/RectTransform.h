@@ -72,6 +72,15 @@ public:
     void SyncChain() const;
 
 private:
+    struct Shape {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape CurrentShape() const { return {anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_}; }
+    // Runs a change between taking over a direct move and pushing the result, and tells the canvas above
+    // when the rectangle is no longer what it was.
+    template <class F>
+    void Edit(F change);
     Vector2 AnchorReference() const;
     void Pull() const;
     void Push() const;
@@ -84,6 +93,16 @@ private:
     mutable Vector2 lastPushed_{};
     mutable bool pushed_ = false;
 };
+
+// Tells the canvas above c's object that something its layout reads has changed there.
+void MarkLayoutChanged(const Component& c);
+// Sets a layout setting of c, telling the canvas above when the value is a new one.
+template <class T>
+void SetLayoutSetting(const Component& c, T& setting, T value) {
+    if (setting == value) return;
+    setting = value;
+    MarkLayoutChanged(c);
+}
 
 // A new object with a rectangle, under parent when given.
 GameObject* CreateUIObject(const std::string& name, GameObject* parent = nullptr);

@@ -106,3 +106,24 @@ TEST(Resources, LoadsByPathAndFolderInNameOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(JsonDepth, DeepDocumentsAreRefusedWhileParsingAndShallowOnesRead) {
+    EXPECT_NO_THROW(Engine::ParseJsonText(Nested(Engine::MaxJsonDepth - 1)));
+    EXPECT_THROW(Engine::ParseJsonText(Nested(Engine::MaxJsonDepth + 1)), Engine::JsonError);
+    // Deep enough to overflow the stack if it were ever built as a value.
+    EXPECT_THROW(Engine::ParseJsonText(Nested(200000)), Engine::JsonError);
+    EXPECT_THROW(Engine::ParseJsonText("{\"a\": 1"), Engine::JsonError);
+    try {
+        Engine::ParseJson(Nested(1000), "saved.data.kelbo");
+        ADD_FAILURE() << "no error";
+    } catch (const Engine::JsonError& e) {
+        EXPECT_NE(std::string(e.what()).find("saved.data.kelbo"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("nested deeper"), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// A parsed scene file shared by its loads and by the templates taken from it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Resources/Json.h"
+
+namespace Engine {
+
+class ComponentRegistry;
+
+struct SceneDocument {
+    std::string file;  // as named in errors
+    Json root;         // {"templates": {...}, "objects": [...]}, shape checked when parsed
+    std::shared_ptr<const ComponentRegistry> registry;
+
+    // The template's object, or null.
+    const Json* FindTemplate(const std::string& name) const {
+        auto t = root.find("templates");
+        if (t == root.end()) return nullptr;
+        auto it = t->find(name);
+        return it == t->end() ? nullptr : &*it;
+    }
+};
+
+}  // namespace Engine
