@@ -8,20 +8,21 @@ Engine::Instant Noon() {
 }
 
 SimulatedRun::Installed::Installed(std::shared_ptr<Engine::FakeWallClock> clock,
-                                   std::shared_ptr<Engine::IRandom> random) {
-    Engine::WallClock::SetCurrent(std::move(clock));
-    Engine::Random::SetCurrent(std::move(random));
+                                   std::shared_ptr<Engine::IRandom> random)
+    : ownsClock(clock != nullptr), ownsRandom(random != nullptr) {
+    if (clock) Engine::WallClock::SetCurrent(std::move(clock));
+    if (random) Engine::Random::SetCurrent(std::move(random));
 }
 
 SimulatedRun::Installed::~Installed() {
-    Engine::WallClock::SetCurrent(nullptr);
-    Engine::Random::SetCurrent(nullptr);
+    if (ownsClock) Engine::WallClock::SetCurrent(nullptr);
+    if (ownsRandom) Engine::Random::SetCurrent(nullptr);
 }
 
 SimulatedRun::SimulatedRun(RunSettings settings)
     : settings_(settings),
-      clock(std::make_shared<Engine::FakeWallClock>(settings.start)),
-      random(std::make_shared<Engine::SeededRandom>(settings.seed)),
+      clock(settings.ownClock ? std::make_shared<Engine::FakeWallClock>(settings.start) : nullptr),
+      random(settings.ownRandom ? std::make_shared<Engine::SeededRandom>(settings.seed) : nullptr),
       installed_(clock, random),
       driver(runtime, static_cast<float>(settings.delta)) {}
 
@@ -31,7 +32,7 @@ std::int64_t SimulatedRun::Frames(std::int64_t count, double delta, Engine::Head
     std::int64_t stepped = 0;
     for (; stepped < count; ++stepped) {
         if (runtime.QuitRequested()) break;
-        if (settings_.clockFollowsFrames) clock->AdvanceSeconds(delta);
+        if (clock && settings_.clockFollowsFrames) clock->AdvanceSeconds(delta);
         if (stepper.RunFrames(1) == 0) break;
     }
     return stepped;

@@ -29,6 +29,10 @@ struct RunSettings {
     Engine::Instant start = Noon();
     std::uint32_t seed = 1;
     bool clockFollowsFrames = true;  // the wall clock advances by each frame's delta
+    // False: the run leaves the process's wall clock or random source as it finds them (for a test that sets its
+    // own across several runs); `clock` or `random` is then null.
+    bool ownClock = true;
+    bool ownRandom = true;
 };
 
 class SimulatedRun {
@@ -53,6 +57,7 @@ private:
     struct Installed {
         Installed(std::shared_ptr<Engine::FakeWallClock> clock, std::shared_ptr<Engine::IRandom> random);
         ~Installed();
+        bool ownsClock, ownsRandom;
     };
 
     RunSettings settings_;

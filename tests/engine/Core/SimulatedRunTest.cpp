@@ -2,6 +2,7 @@
 // process-wide clock and random source given back when it ends.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "support/SimulatedRun.h"
@@ -40,6 +41,35 @@ TEST(SimulatedRun, TheSameSeedDrawsTheSameAndTheSourcesAreGivenBack) {
         for (int i = 0; i < 8; ++i) second.push_back(Engine::Random::Range(0, 1000));
     }
     EXPECT_EQ(first, second);
+}
+
+TEST(SimulatedRun, FramesOfAnotherDeltaMoveTheClockTheSame) {
+    SimulatedRun run({.delta = 0.1});
+    EXPECT_EQ(run.Run(1.0, 0.25), 4);
+    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 0.25f);
+    EXPECT_EQ(Engine::WallClock::Now() - TestSupport::Noon(), Engine::WallClock::FromSeconds(1.0));
+    EXPECT_EQ(run.Run(0.5), 5);
+    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 0.1f);
+}
+
+TEST(SimulatedRun, ARunThatOwnsNeitherLeavesTheTestsClockAndRandomSource) {
+    const Engine::Instant start = TestSupport::Noon() + Engine::WallClock::FromSeconds(3600.0);
+    auto clock = std::make_shared<Engine::FakeWallClock>(start);
+    Engine::WallClock::SetCurrent(clock);
+    Engine::Random::SetCurrent(std::make_shared<Engine::SeededRandom>(5));
+    Engine::SeededRandom same(5);
+    {
+        SimulatedRun run({.ownClock = false, .ownRandom = false});
+        EXPECT_EQ(run.clock, nullptr);
+        EXPECT_EQ(run.random, nullptr);
+        run.Run(1.0);
+        EXPECT_EQ(Engine::WallClock::Now(), start);
+        EXPECT_EQ(Engine::Random::Range(0, 1000), same.Range(0, 1000));
+    }
+    EXPECT_EQ(Engine::WallClock::Now(), start);
+    EXPECT_EQ(Engine::Random::Range(0, 1000), same.Range(0, 1000));
+    Engine::WallClock::SetCurrent(nullptr);
+    Engine::Random::SetCurrent(nullptr);
 }
 
 TEST(SimulatedRun, StopsEarlyWhenTheRuntimeQuits) {
