@@ -122,6 +122,19 @@ void BM_EventRaise(benchmark::State& state) {
 }
 BENCHMARK(BM_EventRaise)->Arg(1)->Arg(10);
 
+// What a component pays to follow an event through a handle and let go of it again.
+void BM_ScopedConnection(benchmark::State& state) {
+    Engine::Event<int> event;
+    Receiver receiver;
+    Engine::ScopedConnection<int> connection;
+    for (auto _ : state) {
+        connection = event.Connect(&receiver, &Receiver::On);
+        connection.Reset();
+    }
+    benchmark::DoNotOptimize(event.Count());
+}
+BENCHMARK(BM_ScopedConnection);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -25,7 +25,7 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override;
     int SendNotification(const LocalNotification& notification) override;
     void CancelNotification(int id) override;
-    Event<int>& NotificationReceived() override { return received_; }
+    Sink<int>& NotificationReceived() override { return received_; }
     void Poll() override;
 
     const std::vector<Scheduled>& ScheduledNotifications() const { return scheduled_; }

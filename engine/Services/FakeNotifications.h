@@ -17,7 +17,7 @@ public:
     // Throws std::runtime_error while failures are scripted.
     int SendNotification(const LocalNotification& notification) override;
     void CancelNotification(int id) override;
-    Event<int>& NotificationReceived() override { return received_; }
+    Sink<int>& NotificationReceived() override { return received_; }
 
     // The next count sends throw.
     void FailNextSends(int count = 1) { failures_ = count; }

@@ -25,9 +25,9 @@ public:
     std::vector<StoreProduct> Products() const override { return products_; }
     void Purchase(const std::string& productId) override;
 
-    Event<>& Initialized() override { return initializedEvent_; }
-    Event<std::string>& PurchaseCompleted() override { return completed_; }
-    Event<std::string, PurchaseFailureReason>& PurchaseFailed() override { return failed_; }
+    Sink<>& Initialized() override { return initializedEvent_; }
+    Sink<std::string>& PurchaseCompleted() override { return completed_; }
+    Sink<std::string, PurchaseFailureReason>& PurchaseFailed() override { return failed_; }
 
     // Finishes initialisation with these products and raises Initialized.
     void CompleteInitialization(std::vector<StoreProduct> products);

@@ -34,7 +34,7 @@ public:
     virtual int SendNotification(const LocalNotification& notification) = 0;
     virtual void CancelNotification(int id) = 0;
     // A notification came while the application runs (its id).
-    virtual Event<int>& NotificationReceived() = 0;
+    virtual Sink<int>& NotificationReceived() = 0;
     // Delivers what has come due; the frame loop calls it once a frame. Services that are told by the
     // platform need nothing here.
     virtual void Poll() {}

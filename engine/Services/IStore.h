@@ -35,9 +35,9 @@ public:
     // Completion, failure and cancel (a failure with UserCancelled) follow, each with the product id.
     virtual void Purchase(const std::string& productId) = 0;
 
-    virtual Event<>& Initialized() = 0;
-    virtual Event<std::string>& PurchaseCompleted() = 0;
-    virtual Event<std::string, PurchaseFailureReason>& PurchaseFailed() = 0;
+    virtual Sink<>& Initialized() = 0;
+    virtual Sink<std::string>& PurchaseCompleted() = 0;
+    virtual Sink<std::string, PurchaseFailureReason>& PurchaseFailed() = 0;
 };
 
 }  // namespace Engine

@@ -27,8 +27,8 @@ public:
     CloudSave(const CloudSave&) = delete;
     CloudSave& operator=(const CloudSave&) = delete;
 
-    Engine::Event<Saving::SaveLoadState>& Saved() override { return _saved; }
-    Engine::Event<Saving::SaveLoadState, std::string>& Loaded() override { return _loaded; }
+    Engine::Sink<Saving::SaveLoadState>& Saved() override { return _saved; }
+    Engine::Sink<Saving::SaveLoadState, std::string>& Loaded() override { return _loaded; }
 
     void SetState(bool isActive) override;
     void Load() override;

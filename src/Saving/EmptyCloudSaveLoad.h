@@ -9,8 +9,8 @@ namespace Kelbo::Saving {
 
 class EmptyCloudSaveLoad : public ICloudSaveLoad {
 public:
-    Engine::Event<SaveLoadState>& Saved() override { return _saved; }
-    Engine::Event<SaveLoadState, std::string>& Loaded() override { return _loaded; }
+    Engine::Sink<SaveLoadState>& Saved() override { return _saved; }
+    Engine::Sink<SaveLoadState, std::string>& Loaded() override { return _loaded; }
 
     void SetState(bool isActive) override;
     void Load() override;

@@ -12,9 +12,9 @@ class ICloudSaveLoad {
 public:
     virtual ~ICloudSaveLoad() = default;
 
-    virtual Engine::Event<SaveLoadState>& Saved() = 0;
+    virtual Engine::Sink<SaveLoadState>& Saved() = 0;
     // Raised once per Load; the text is empty unless the state is Success.
-    virtual Engine::Event<SaveLoadState, std::string>& Loaded() = 0;
+    virtual Engine::Sink<SaveLoadState, std::string>& Loaded() = 0;
 
     // Whether the player is signed in, so the copy can be reached.
     virtual void SetState(bool isActive) = 0;

@@ -41,7 +41,7 @@ template <class T>
 struct Recorder {
     std::vector<T> seen;
     Engine::ScopedConnection<T> connection;
-    explicit Recorder(Engine::Event<T>& event) : connection(event, [this](T v) { seen.push_back(v); }) {}
+    explicit Recorder(Engine::Sink<T>& event) : connection(event, [this](T v) { seen.push_back(v); }) {}
 };
 
 // A curve whose value the test sets.

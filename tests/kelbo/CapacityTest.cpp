@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -105,6 +106,16 @@ TEST(ValueCapacityTracker, PassesOnTheValueObjectsAndReadsFull) {
         IntValueCapacityTracker shortLived(&seats, &places);
     }
     EXPECT_EQ(seats.ValueChanged().Count(), 1u) << "a destroyed tracker leaves the values it followed";
+}
+
+TEST(ValueCapacityTracker, ValuesGoneFirstLeaveATrackerThatCanStillBeDestroyed) {
+    auto value = std::make_unique<DoubleValue>(1.0);
+    auto max = std::make_unique<DoubleValue>(2.0);
+    auto tracker = std::make_unique<DoubleValueCapacityTracker>(value.get(), max.get());
+    EXPECT_EQ(value->ValueChanged().Count(), 1u);
+    value.reset();
+    max.reset();
+    tracker.reset();  // the sanitizer build reports any reach into the freed values
 }
 
 TEST(ValueCapacityTracker, DoubleTextIsShortestRoundTrip) {

@@ -8,7 +8,7 @@
 
 namespace KelboTests {
 
-inline void ListenNoArgs(EventRecorder& recorder, Engine::Event<>& event, const std::string& name) {
+inline void ListenNoArgs(EventRecorder& recorder, Engine::Sink<>& event, const std::string& name) {
     event.Add([&recorder, name] { recorder.lines.push_back(name + "()"); });
 }
 

@@ -8,23 +8,13 @@ namespace Game::Analytics {
 
 using Core::World::Rooms::RoomState;
 
-OpenRoomsAnalytics::OpenRoomAnalytics::OpenRoomAnalytics(RoomState& roomState) : _roomState(&roomState) {
-    _roomState->OpenChanged().Add(this, &OpenRoomAnalytics::OnOpenChanged);
-    _isWatching = true;
-}
-
-OpenRoomsAnalytics::OpenRoomAnalytics::~OpenRoomAnalytics() { StopWatching(); }
+OpenRoomsAnalytics::OpenRoomAnalytics::OpenRoomAnalytics(RoomState& roomState)
+    : _roomState(&roomState), _openChanged(roomState.OpenChanged(), this, &OpenRoomAnalytics::OnOpenChanged) {}
 
 void OpenRoomsAnalytics::OpenRoomAnalytics::OnOpenChanged(bool isOpen) {
     if (!isOpen) return;
-    StopWatching();
+    _openChanged.Reset();
     Kelbo::Analytics::AnalyticsService::Track(_eventName + std::to_string(_roomState->Id()));
-}
-
-void OpenRoomsAnalytics::OpenRoomAnalytics::StopWatching() {
-    if (!_isWatching) return;
-    _isWatching = false;
-    _roomState->OpenChanged().Remove(this, &OpenRoomAnalytics::OnOpenChanged);
 }
 
 OpenRoomsAnalytics::OpenRoomsAnalytics(Core::World::Rooms::RoomStateCollection& rooms) : _rooms(&rooms) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/Event.h"
+
 namespace Game::Core::World::Rooms {
 class RoomState;
 class RoomStateCollection;
@@ -21,16 +23,14 @@ public:
         static constexpr const char* _eventName = "open_room_";
 
         explicit OpenRoomAnalytics(Core::World::Rooms::RoomState& roomState);
-        ~OpenRoomAnalytics();
         OpenRoomAnalytics(const OpenRoomAnalytics&) = delete;
         OpenRoomAnalytics& operator=(const OpenRoomAnalytics&) = delete;
 
     private:
         void OnOpenChanged(bool isOpen);
-        void StopWatching();
 
         Core::World::Rooms::RoomState* _roomState = nullptr;
-        bool _isWatching = false;
+        Engine::ScopedConnection<bool> _openChanged;  // held until the room opens
     };
 
     // The rooms must outlive this object.

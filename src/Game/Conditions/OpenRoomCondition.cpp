@@ -8,8 +8,6 @@ namespace Game::Conditions {
 
 OpenRoomCondition::OpenRoomCondition(Game::Core::World::Rooms::RoomStateCollection& rooms) : _rooms(&rooms) {}
 
-OpenRoomCondition::~OpenRoomCondition() { Clear(); }
-
 void OpenRoomCondition::Set(int targetRoomId) {
     // A window that binds another room without clearing first must not leave the old room followed.
     Clear();
@@ -23,16 +21,11 @@ void OpenRoomCondition::Set(int targetRoomId) {
     _roomState = room;
     SetIsCorrect(room->IsOpen());
     if (!room->IsOpen()) {
-        _isListening = true;
-        room->OpenChanged().Add(this, &OpenRoomCondition::OnRoomOpenChanged);
+        _roomOpenChanged = room->OpenChanged().Connect(this, &OpenRoomCondition::OnRoomOpenChanged);
     }
 }
 
-void OpenRoomCondition::Clear() {
-    if (!_isListening) return;
-    _isListening = false;
-    _roomState->OpenChanged().Remove(this, &OpenRoomCondition::OnRoomOpenChanged);
-}
+void OpenRoomCondition::Clear() { _roomOpenChanged.Reset(); }
 
 void OpenRoomCondition::OnRoomOpenChanged(bool) {
     Clear();

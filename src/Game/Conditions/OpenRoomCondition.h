@@ -3,6 +3,7 @@
 
 #include "Game/Core/World/Rooms/RoomStateCollection.h"
 #include "Kelbo/Common/ICondition.h"
+#include "engine/Core/Event.h"
 
 namespace Game::Conditions {
 
@@ -10,11 +11,10 @@ class OpenRoomCondition : public virtual Kelbo::Common::ICondition {
 public:
     // The rooms of the business; they must outlive the condition.
     explicit OpenRoomCondition(Game::Core::World::Rooms::RoomStateCollection& rooms);
-    ~OpenRoomCondition() override;
     OpenRoomCondition(const OpenRoomCondition&) = delete;
     OpenRoomCondition& operator=(const OpenRoomCondition&) = delete;
 
-    Engine::Event<bool>& CorrectChanged() override { return _correctChanged; }
+    Engine::Sink<bool>& CorrectChanged() override { return _correctChanged; }
     bool IsCorrect() const override { return _isCorrect; }
     // Does nothing.
     void SetActive(bool) override {}
@@ -35,7 +35,7 @@ private:
     bool _isCorrect = false;
     Game::Core::World::Rooms::RoomStateCollection* _rooms = nullptr;
     Game::Core::World::Rooms::RoomState* _roomState = nullptr;
-    bool _isListening = false;
+    Engine::ScopedConnection<bool> _roomOpenChanged;  // held only while the bound room is closed
 };
 
 }  // namespace Game::Conditions

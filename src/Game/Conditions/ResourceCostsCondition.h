@@ -15,9 +15,9 @@ public:
     ResourceCostsCondition& operator=(const ResourceCostsCondition&) = delete;
 
     // The amount asked for.
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<int>& ValueChanged() override { return _valueChanged; }
     int Value() const override { return _value; }
-    Engine::Event<bool>& CorrectChanged() override { return _correctChanged; }
+    Engine::Sink<bool>& CorrectChanged() override { return _correctChanged; }
     bool IsCorrect() const override { return _isCorrect; }
     // Not supported: throws std::logic_error.
     void SetActive(bool isActive) override;

@@ -19,7 +19,7 @@ public:
     class IServiced {
     public:
         virtual ~IServiced() = default;
-        virtual Engine::Event<>& Serviced() = 0;
+        virtual Engine::Sink<>& Serviced() = 0;
     };
 
     // Watches one room paid per service.
@@ -30,7 +30,7 @@ public:
         ServiceRoom(const ServiceRoom&) = delete;
         ServiceRoom& operator=(const ServiceRoom&) = delete;
 
-        Engine::Event<>& Serviced() override { return _serviced; }
+        Engine::Sink<>& Serviced() override { return _serviced; }
         World::Rooms::RoomState& Room() const { return *_room; }
 
     private:

@@ -10,7 +10,7 @@ class AdsWatching : public Kelbo::Switches::Common::State, public IAdsWatching {
 public:
     using State::State;
 
-    Engine::Event<bool>& Watched() override = 0;
+    Engine::Sink<bool>& Watched() override = 0;
 };
 
 }  // namespace Kelbo::Ads

@@ -9,7 +9,7 @@ namespace Kelbo::Ads {
 class IAdsWatching {
 public:
     virtual ~IAdsWatching() = default;
-    virtual Engine::Event<bool>& Watched() = 0;
+    virtual Engine::Sink<bool>& Watched() = 0;
 };
 
 }  // namespace Kelbo::Ads

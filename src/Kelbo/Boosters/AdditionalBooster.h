@@ -13,10 +13,10 @@ public:
     AdditionalBooster(const AdditionalBooster&) = delete;
     AdditionalBooster& operator=(const AdditionalBooster&) = delete;
 
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<double>& ValueChanged() override { return _valueChanged; }
     double Value() const override { return _value; }
 
-    Engine::Event<bool>& ActiveChanged() override { return _activeChanged; }
+    Engine::Sink<bool>& ActiveChanged() override { return _activeChanged; }
     bool IsActive() const override { return _isActive; }
     // Raises ActiveChanged only on a change.
     void SetActive(bool isActive) override;

@@ -31,10 +31,10 @@ public:
     BoostedValue(const BoostedValue&) = delete;
     BoostedValue& operator=(const BoostedValue&) = delete;
 
-    Engine::Event<Number>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<Number>& ValueChanged() override { return _valueChanged; }
     Number Value() const override { return _value; }
 
-    Engine::Event<bool>& ActiveChanged() override { return _activeChanged; }
+    Engine::Sink<bool>& ActiveChanged() override { return _activeChanged; }
     bool IsActive() const override { return _isActive; }
     // Raises ActiveChanged only on a change.
     void SetActive(bool isActive) override {

@@ -8,7 +8,7 @@ namespace Kelbo::Common {
 class IActivatable {
 public:
     virtual ~IActivatable() = default;
-    virtual Engine::Event<bool>& ActiveChanged() = 0;
+    virtual Engine::Sink<bool>& ActiveChanged() = 0;
     virtual bool IsActive() const = 0;
     virtual void SetActive(bool isActive) = 0;
 };

@@ -9,7 +9,7 @@ template <class T>
 class IAdditive {
 public:
     virtual ~IAdditive() = default;
-    virtual Engine::Event<T>& Added() = 0;
+    virtual Engine::Sink<T>& Added() = 0;
     virtual void Add(T value) = 0;
 };
 

@@ -8,7 +8,7 @@ namespace Kelbo::Common {
 class IBusy {
 public:
     virtual ~IBusy() = default;
-    virtual Engine::Event<bool>& BusyChanged() = 0;
+    virtual Engine::Sink<bool>& BusyChanged() = 0;
     virtual bool IsBusy() const = 0;
 };
 

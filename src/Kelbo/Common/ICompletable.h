@@ -9,14 +9,14 @@ template <class T = void>
 class ICompletable {
 public:
     virtual ~ICompletable() = default;
-    virtual Engine::Event<T>& Completed() = 0;
+    virtual Engine::Sink<T>& Completed() = 0;
 };
 
 template <>
 class ICompletable<void> {
 public:
     virtual ~ICompletable() = default;
-    virtual Engine::Event<>& Completed() = 0;
+    virtual Engine::Sink<>& Completed() = 0;
 };
 
 }  // namespace Kelbo::Common

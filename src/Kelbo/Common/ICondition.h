@@ -8,7 +8,7 @@ namespace Kelbo::Common {
 class ICondition {
 public:
     virtual ~ICondition() = default;
-    virtual Engine::Event<bool>& CorrectChanged() = 0;
+    virtual Engine::Sink<bool>& CorrectChanged() = 0;
     virtual bool IsCorrect() const = 0;
     virtual void SetActive(bool isActive) = 0;
 };

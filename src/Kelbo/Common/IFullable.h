@@ -8,7 +8,7 @@ namespace Kelbo::Common {
 class IFullable {
 public:
     virtual ~IFullable() = default;
-    virtual Engine::Event<bool>& FullChanged() = 0;
+    virtual Engine::Sink<bool>& FullChanged() = 0;
     virtual bool IsFull() const = 0;
 };
 

@@ -9,7 +9,7 @@ template <class T = void>
 class IOpenable {
 public:
     virtual ~IOpenable() = default;
-    virtual Engine::Event<T, bool>& OpenChanged() = 0;
+    virtual Engine::Sink<T, bool>& OpenChanged() = 0;
     virtual bool IsOpen() const = 0;
 };
 
@@ -17,7 +17,7 @@ template <>
 class IOpenable<void> {
 public:
     virtual ~IOpenable() = default;
-    virtual Engine::Event<bool>& OpenChanged() = 0;
+    virtual Engine::Sink<bool>& OpenChanged() = 0;
     virtual bool IsOpen() const = 0;
 };
 

@@ -10,7 +10,7 @@ public:
     // Starts closed.
     Openable() = default;
 
-    Engine::Event<bool>& OpenChanged() override { return _openChanged; }
+    Engine::Sink<bool>& OpenChanged() override { return _openChanged; }
     bool IsOpen() const override { return _isOpen; }
 
 protected:

@@ -11,7 +11,7 @@ namespace Kelbo::Localization {
 class ILocalization {
 public:
     virtual ~ILocalization() = default;
-    virtual Engine::Event<ILocalization*>& LanguageChanged() = 0;
+    virtual Engine::Sink<ILocalization*>& LanguageChanged() = 0;
     // The text of a lower-case key; an empty key gives an empty text, an unknown key gives the key itself.
     virtual std::string GetValue(std::string_view key) = 0;
 };

@@ -24,7 +24,7 @@ public:
 
     explicit Localization(LanguageDeterminant* languageDeterminant) : _languageDeterminant(languageDeterminant) {}
 
-    Engine::Event<ILocalization*>& LanguageChanged() override { return _languageChanged; }
+    Engine::Sink<ILocalization*>& LanguageChanged() override { return _languageChanged; }
     std::string GetValue(std::string_view key) override;
 
     int Language() const { return _language; }

@@ -47,16 +47,11 @@ void DoubleBuyButton::OnDisable() {
 
 void DoubleBuyButton::Subscribe() {
     SetPurchasePossible();
-    if (!_currency || _subscribedCurrency) return;
-    _subscribedCurrency = _currency;
-    _currency->ValueChanged().Add(this, &DoubleBuyButton::OnCurrencyChanged);
+    if (!_currency || _currencyChanged.Connected()) return;
+    _currencyChanged = _currency->ValueChanged().Connect(this, &DoubleBuyButton::OnCurrencyChanged);
 }
 
-void DoubleBuyButton::Unsubscribe() {
-    if (!_subscribedCurrency) return;
-    _subscribedCurrency->ValueChanged().Remove(this, &DoubleBuyButton::OnCurrencyChanged);
-    _subscribedCurrency = nullptr;
-}
+void DoubleBuyButton::Unsubscribe() { _currencyChanged.Reset(); }
 
 void DoubleBuyButton::OnCurrencyChanged(double) { SetPurchasePossible(); }
 

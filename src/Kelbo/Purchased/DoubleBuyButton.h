@@ -4,6 +4,7 @@
 #include "Kelbo/Common/Currency/ICurrency.h"
 #include "Kelbo/Purchased/IPurchase.h"
 #include "Kelbo/Switches/Common/State.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
@@ -15,7 +16,7 @@ public:
     DoubleBuyButton(Engine::Text* priceTmp, Engine::Button* button)
         : State(true), _priceTmp(priceTmp), _button(button) {}
 
-    Engine::Event<>& Purchased() override { return _purchased; }
+    Engine::Sink<>& Purchased() override { return _purchased; }
     // Bound before the first enabling; a currency swapped while enabled is followed from then on.
     virtual DoubleBuyButton& SetCurrency(Common::Currency::ICurrency<double>* currency);
     // Shows the price and re-checks the state.
@@ -43,7 +44,7 @@ private:
     Engine::Ref<Engine::Button> _button;
     Engine::Event<> _purchased;
     Engine::Ref<Engine::Button> _boundButton;
-    Common::Currency::ICurrency<double>* _subscribedCurrency = nullptr;
+    Engine::ScopedConnection<double> _currencyChanged;
     bool _isEnabled = false;
 };
 

@@ -9,7 +9,7 @@ class FreePurchaseButton : public PurchaseButton {
 public:
     explicit FreePurchaseButton(Engine::Button* button) : PurchaseButton(button) {}
 
-    Engine::Event<>& Purchased() override { return _purchased; }
+    Engine::Sink<>& Purchased() override { return _purchased; }
     void Purchase() override { _purchased.Raise(); }
 
 private:

@@ -9,14 +9,14 @@ template <class T = void>
 class IPurchase {
 public:
     virtual ~IPurchase() = default;
-    virtual Engine::Event<T>& Purchased() = 0;
+    virtual Engine::Sink<T>& Purchased() = 0;
 };
 
 template <>
 class IPurchase<void> {
 public:
     virtual ~IPurchase() = default;
-    virtual Engine::Event<>& Purchased() = 0;
+    virtual Engine::Sink<>& Purchased() = 0;
 };
 
 }  // namespace Kelbo::Purchased

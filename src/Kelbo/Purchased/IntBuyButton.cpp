@@ -23,7 +23,7 @@ void IntBuyButton::SetPrice(Common::Values::IValue<int>* price) {
 }
 
 void IntBuyButton::SetPrice(int price) {
-    // The old own price may still be listened to: unsubscribe before it goes.
+    // The old own price may still be listened to: let go of it before it goes.
     Rebind([&] {
         _ownPrice = std::make_unique<Common::Values::IntValue>(price);
         _price = _ownPrice.get();
@@ -52,18 +52,15 @@ void IntBuyButton::OnDisable() {
 }
 
 void IntBuyButton::Subscribe() {
-    if (_subscribed || !_currency || !_price) return;
+    if (_currencyChanged.Connected() || !_currency || !_price) return;
     OnValuesChanged(0);
-    _currency->ValueChanged().Add(this, &IntBuyButton::OnValuesChanged);
-    _price->ValueChanged().Add(this, &IntBuyButton::OnValuesChanged);
-    _subscribed = true;
+    _currencyChanged = _currency->ValueChanged().Connect(this, &IntBuyButton::OnValuesChanged);
+    _priceChanged = _price->ValueChanged().Connect(this, &IntBuyButton::OnValuesChanged);
 }
 
 void IntBuyButton::Unsubscribe() {
-    if (!_subscribed) return;
-    _currency->ValueChanged().Remove(this, &IntBuyButton::OnValuesChanged);
-    _price->ValueChanged().Remove(this, &IntBuyButton::OnValuesChanged);
-    _subscribed = false;
+    _currencyChanged.Reset();
+    _priceChanged.Reset();
 }
 
 void IntBuyButton::OnValuesChanged(int) {

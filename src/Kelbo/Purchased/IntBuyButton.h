@@ -8,6 +8,7 @@
 #include "Kelbo/Common/Values/IntValue.h"
 #include "Kelbo/Purchased/IPurchase.h"
 #include "Kelbo/Switches/Common/Switch.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
@@ -26,7 +27,7 @@ public:
           _isAlwaysActive(isAlwaysActive),
           _isRenderTotalCurrency(isRenderTotalCurrency) {}
 
-    Engine::Event<>& Purchased() override { return _purchased; }
+    Engine::Sink<>& Purchased() override { return _purchased; }
     // Bound before the first enabling; a binding swapped while enabled is followed from then on.
     IntBuyButton& SetCurrency(Common::Currency::ICurrency<int>* currency);
     // Follows a price object that is not owned.
@@ -58,7 +59,9 @@ private:
     std::unique_ptr<Common::Values::IntValue> _ownPrice;
     Engine::Ref<Engine::Button> _boundButton;
     bool _isEnabled = false;
-    bool _subscribed = false;
+    // Declared after _ownPrice, so they let go before it is destroyed.
+    Engine::ScopedConnection<int> _currencyChanged;
+    Engine::ScopedConnection<int> _priceChanged;
 };
 
 }  // namespace Kelbo::Purchased

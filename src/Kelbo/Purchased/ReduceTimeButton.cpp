@@ -36,18 +36,15 @@ void ReduceTimeButton::Subscribe() {
         return;
     }
     CheckTimer();
-    _subscribedTimer = _timer;
-    _timer->Started().Add(this, &ReduceTimeButton::CheckTimer);
-    _timer->Tick().Add(this, &ReduceTimeButton::OnTick);
-    _timer->Stopped().Add(this, &ReduceTimeButton::OnStopped);
+    _timerStarted = _timer->Started().Connect(this, &ReduceTimeButton::CheckTimer);
+    _timerTick = _timer->Tick().Connect(this, &ReduceTimeButton::OnTick);
+    _timerStopped = _timer->Stopped().Connect(this, &ReduceTimeButton::OnStopped);
 }
 
 void ReduceTimeButton::Unsubscribe() {
-    if (!_subscribedTimer) return;
-    _subscribedTimer->Started().Remove(this, &ReduceTimeButton::CheckTimer);
-    _subscribedTimer->Tick().Remove(this, &ReduceTimeButton::OnTick);
-    _subscribedTimer->Stopped().Remove(this, &ReduceTimeButton::OnStopped);
-    _subscribedTimer = nullptr;
+    _timerStarted.Reset();
+    _timerTick.Reset();
+    _timerStopped.Reset();
 }
 
 // A running timer is priced at once, not at its next tick: until then the button would sell the time for 0.

@@ -4,6 +4,7 @@
 #include "Kelbo/Common/Currency/ICurrency.h"
 #include "Kelbo/Purchased/PurchaseButton.h"
 #include "Kelbo/Time/Timer/ITimer.h"
+#include "engine/Core/Event.h"
 #include "engine/UI/Text.h"
 
 namespace Kelbo::Purchased {
@@ -17,7 +18,7 @@ public:
                      double reducePerOneCurrency = DefaultReducePerOneCurrency)
         : PurchaseButton(button), _price(price), _reducePerOneCurrency(reducePerOneCurrency) {}
 
-    Engine::Event<>& Purchased() override { return _purchased; }
+    Engine::Sink<>& Purchased() override { return _purchased; }
     // Seconds a purchase takes off the timer.
     double Reduce() const { return _reduce; }
     double Price() const { return _priceValue; }
@@ -50,7 +51,9 @@ private:
     Time::Timer::ITimer* _timer = nullptr;
     Common::Currency::ICurrency<int>* _currency = nullptr;
     bool _isEnabled = false;
-    Time::Timer::ITimer* _subscribedTimer = nullptr;
+    Engine::ScopedConnection<> _timerStarted;
+    Engine::ScopedConnection<double> _timerTick;
+    Engine::ScopedConnection<> _timerStopped;
 };
 
 }  // namespace Kelbo::Purchased

@@ -14,7 +14,7 @@ public:
     TargetIntValueCondition(const TargetIntValueCondition&) = delete;
     TargetIntValueCondition& operator=(const TargetIntValueCondition&) = delete;
 
-    Engine::Event<bool>& CorrectChanged() override { return _correctChanged; }
+    Engine::Sink<bool>& CorrectChanged() override { return _correctChanged; }
     // Raised at every evaluation, target first.
     Engine::Event<int, int> ProgressChanged;
 

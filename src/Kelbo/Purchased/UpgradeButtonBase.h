@@ -6,6 +6,7 @@
 #include "Kelbo/Common/Upgrade/IUpgradable.h"
 #include "Kelbo/Localization/Localized/Localized.h"
 #include "Kelbo/Switches/States/ButtonState.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
 namespace Kelbo::Purchased {
@@ -63,19 +64,16 @@ private:
     }
 
     void Subscribe() {
-        if (_subscribed || !_currency || !_upgradable || !_increment) return;
+        if (_currencyChanged.Connected() || !_currency || !_upgradable || !_increment) return;
         OnIncrementChanged(_increment->Value());
-        _currency->ValueChanged().Add(this, &UpgradeButtonBase::OnCurrencyChanged);
-        _increment->ValueChanged().Add(this, &UpgradeButtonBase::OnIncrementChanged);
-        _upgradable->ValueChanged().Add(this, &UpgradeButtonBase::OnLevelChanged);
-        _subscribed = true;
+        _currencyChanged = _currency->ValueChanged().Connect(this, &UpgradeButtonBase::OnCurrencyChanged);
+        _incrementChanged = _increment->ValueChanged().Connect(this, &UpgradeButtonBase::OnIncrementChanged);
+        _levelChanged = _upgradable->ValueChanged().Connect(this, &UpgradeButtonBase::OnLevelChanged);
     }
     void Unsubscribe() {
-        if (!_subscribed) return;
-        _currency->ValueChanged().Remove(this, &UpgradeButtonBase::OnCurrencyChanged);
-        _increment->ValueChanged().Remove(this, &UpgradeButtonBase::OnIncrementChanged);
-        _upgradable->ValueChanged().Remove(this, &UpgradeButtonBase::OnLevelChanged);
-        _subscribed = false;
+        _currencyChanged.Reset();
+        _incrementChanged.Reset();
+        _levelChanged.Reset();
     }
 
     void OnIncrementChanged(T) {
@@ -103,7 +101,9 @@ private:
     Common::Increments::IIncrement<T>* _increment = nullptr;
     Engine::Ref<Engine::Button> _boundButton;
     bool _isEnabled = false;
-    bool _subscribed = false;
+    Engine::ScopedConnection<T> _currencyChanged;
+    Engine::ScopedConnection<T> _incrementChanged;
+    Engine::ScopedConnection<int> _levelChanged;
 };
 
 }  // namespace Kelbo::Purchased

@@ -12,7 +12,7 @@ namespace KelboTests {
 class EventRecorder {
 public:
     template <class... Args>
-    void Listen(Engine::Event<Args...>& event, const std::string& name) {
+    void Listen(Engine::Sink<Args...>& event, const std::string& name) {
         event.Add([this, name](Args... args) {
             std::ostringstream line;
             line << std::boolalpha << name << "(";

@@ -65,12 +65,12 @@ Engine::Routine SaveLoad::LoadRoutine() {
     _cloudText.clear();
     if (Kelbo::Saving::ICloudSaveLoad* cloud = Cloud()) {
         // Listening before asking: the answer may come at once.
-        cloud->Loaded().Add(this, &SaveLoad::OnCloudLoaded);
-        _isListening = true;
+        _cloudLoaded = cloud->Loaded().Connect(this, &SaveLoad::OnCloudLoaded);
         cloud->Load();
         const double deadline = Engine::Time::RealtimeSinceStartup() + _cloudAnswerTimeLimit;
         auto answered = [this, deadline] {
-            return _isCloudAnswered || !_isListening || !Cloud() || Engine::Time::RealtimeSinceStartup() >= deadline;
+            return _isCloudAnswered || !_cloudLoaded.Connected() || !Cloud() ||
+                   Engine::Time::RealtimeSinceStartup() >= deadline;
         };
         if (!answered()) co_await Engine::Until(answered);
         if (!_isCloudAnswered)
@@ -96,11 +96,8 @@ void SaveLoad::OnCloudLoaded(SaveLoadState state, std::string text) {
     _cloudText = std::move(text);
 }
 
-void SaveLoad::StopListening() {
-    if (!_isListening) return;
-    _isListening = false;
-    if (Kelbo::Saving::ICloudSaveLoad* cloud = Cloud()) cloud->Loaded().Remove(this, &SaveLoad::OnCloudLoaded);
-}
+// Lets go of the copy it asked, also when the game services have replaced or dropped it since.
+void SaveLoad::StopListening() { _cloudLoaded.Reset(); }
 
 const GameInfoStateData& SaveLoad::Choose(const GameInfoStateData& local, SaveLoadState cloudState,
                                           const GameInfoStateData& cloud) {

@@ -12,6 +12,7 @@
 #include "Saving/AsyncResult.h"
 #include "Saving/ICloudSaveLoad.h"
 #include "Saving/SaveLoadState.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routine.h"
 
@@ -80,7 +81,7 @@ private:
     std::unique_ptr<Kelbo::Saving::ICloudSaveLoad> _emptyCloudSaveLoad;
 
     bool _isLoading = false;
-    bool _isListening = false;
+    Engine::ScopedConnection<Kelbo::Saving::SaveLoadState, std::string> _cloudLoaded;
     bool _isCloudAnswered = false;
     Kelbo::Saving::SaveLoadState _cloudState = Kelbo::Saving::SaveLoadState::InitializetionError;
     std::string _cloudText;

@@ -24,7 +24,7 @@ public:
     Prestige(const Prestige&) = delete;
     Prestige& operator=(const Prestige&) = delete;
 
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<int>& ValueChanged() override { return _valueChanged; }
     int Value() const override { return _value; }
 
 private:

@@ -27,7 +27,7 @@ public:
     WorldTime(const WorldTime&) = delete;
     WorldTime& operator=(const WorldTime&) = delete;
 
-    Engine::Event<Engine::CivilTime>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<Engine::CivilTime>& ValueChanged() override { return _valueChanged; }
     Engine::CivilTime Value() const override { return Engine::WallClock::ToUtcCivil(_value); }
     // The same moment on the clock's own time line, for comparing and adding.
     Engine::Instant Time() const { return _value; }

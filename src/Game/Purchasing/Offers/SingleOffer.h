@@ -12,7 +12,7 @@ public:
     SingleOffer(const SingleOffer&) = delete;
     SingleOffer& operator=(const SingleOffer&) = delete;
 
-    Engine::Event<SingleOffer*>& Purchased() override { return _purchased; }
+    Engine::Sink<SingleOffer*>& Purchased() override { return _purchased; }
     const Configs::SingleOfferConfig& Config() const { return _config; }
 
     // Raises Purchased with this offer; its set pays the reward.

@@ -43,19 +43,16 @@ bool AdsButtonsState::IsAdsRemoved() const {
 
 void AdsButtonsState::OnEnable() {
     if (DisabledAds* disabledAds = LiveDisabledAds()) {
-        disabledAds->Purchased.Add(this, &AdsButtonsState::UpdatePanels);
-        _adsCoupons->AvailableChanged.Add(this, &AdsButtonsState::OnAvailableChanged);
-        _isSubscribed = true;
+        _purchased = disabledAds->Purchased.Connect(this, &AdsButtonsState::UpdatePanels);
+        _availableChanged = _adsCoupons->AvailableChanged.Connect(this, &AdsButtonsState::OnAvailableChanged);
     }
     UpdatePanels();
 }
 
+// Safe also when the ad removal, and its coupons with it, are gone already.
 void AdsButtonsState::OnDisable() {
-    if (DisabledAds* disabledAds = LiveDisabledAds(); disabledAds && _isSubscribed) {
-        disabledAds->Purchased.Remove(this, &AdsButtonsState::UpdatePanels);
-        _adsCoupons->AvailableChanged.Remove(this, &AdsButtonsState::OnAvailableChanged);
-    }
-    _isSubscribed = false;
+    _purchased.Reset();
+    _availableChanged.Reset();
 }
 
 void AdsButtonsState::OnAvailableChanged(bool) { UpdatePanels(); }

@@ -38,7 +38,7 @@ public:
 
     AdsButtonsState(const Looks& looks, Engine::Button* watchButton);
 
-    Engine::Event<bool>& Watched() override { return _watched; }
+    Engine::Sink<bool>& Watched() override { return _watched; }
 
     // Each press ends in one Watched, except when no rewarded ad is watched to the end.
     void WatchAds();
@@ -68,7 +68,8 @@ private:
     Kelbo::Ads::Disabling::DisabledAds* _disabledAds = nullptr;
     Kelbo::Ads::Disabling::AdsCoupons* _adsCoupons = nullptr;
     Engine::Ref<Kelbo::Ads::Advertisements> _advertisements;
-    bool _isSubscribed = false;
+    Engine::ScopedConnection<> _purchased;
+    Engine::ScopedConnection<bool> _availableChanged;
 };
 
 }  // namespace Kelbo::Ads::UI

@@ -9,12 +9,12 @@ class Booster : public virtual IBooster<> {
 public:
     Booster(double value, bool isActive);
 
-    Engine::Event<bool>& ActiveChanged() override { return _activeChanged; }
+    Engine::Sink<bool>& ActiveChanged() override { return _activeChanged; }
     bool IsActive() const override { return _isActive; }
     // Raises ActiveChanged also when the flag stays the same, so every group holding it recomputes.
     void SetActive(bool isActive) override;
 
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<double>& ValueChanged() override { return _valueChanged; }
     double Value() const override { return _value; }
 
 protected:

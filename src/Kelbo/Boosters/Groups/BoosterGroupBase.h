@@ -15,12 +15,12 @@ public:
     BoosterGroupBase(const BoosterGroupBase&) = delete;
     BoosterGroupBase& operator=(const BoosterGroupBase&) = delete;
 
-    Engine::Event<bool>& ActiveChanged() override { return _activeChanged; }
+    Engine::Sink<bool>& ActiveChanged() override { return _activeChanged; }
     bool IsActive() const override { return _isActive; }
     // Only decides whether a group holding this one counts it; raises ActiveChanged always.
     void SetActive(bool isActive) override;
 
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<double>& ValueChanged() override { return _valueChanged; }
     double Value() const override { return _value; }
 
     void Add(Common::IBooster<>* booster) override;

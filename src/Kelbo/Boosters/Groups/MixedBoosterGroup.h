@@ -18,12 +18,12 @@ public:
     MixedBoosterGroup(const MixedBoosterGroup&) = delete;
     MixedBoosterGroup& operator=(const MixedBoosterGroup&) = delete;
 
-    Engine::Event<bool>& ActiveChanged() override { return _activeChanged; }
+    Engine::Sink<bool>& ActiveChanged() override { return _activeChanged; }
     bool IsActive() const override { return _isActive; }
     // A mixed group is always active: this does nothing.
     void SetActive(bool isActive) override;
 
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<double>& ValueChanged() override { return _valueChanged; }
     double Value() const override { return _value; }
     // Does nothing: the value follows the two groups.
     void SetValue(double value);

@@ -14,14 +14,12 @@ DoubleCapacityTracker::DoubleCapacityTracker(double value, double maxValue) {
 }
 
 void DoubleCapacityTracker::SetValue(double value) {
-    _value = value;
-    _valueChanged.Raise(value);
+    ObservableCapacity<double>::SetValue(value);
     ValuesChanged.Raise(_value, _maxValue);
 }
 
 void DoubleCapacityTracker::SetMaxValue(double maxValue) {
-    _maxValue = maxValue;
-    _maxValueChanged.Raise(maxValue);
+    ObservableCapacity<double>::SetMaxValue(maxValue);
     ValuesChanged.Raise(_value, _maxValue);
 }
 

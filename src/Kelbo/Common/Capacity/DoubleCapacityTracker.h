@@ -1,12 +1,12 @@
 // A double amount with a double capacity that knows when it is full.
 #pragma once
 
-#include "Kelbo/Common/Capacity/ICapacityTrackable.h"
+#include "Kelbo/Common/Capacity/ObservableCapacity.h"
 #include "Kelbo/Common/IFullable.h"
 
 namespace Kelbo::Common::Capacity {
 
-class DoubleCapacityTracker : public virtual ICapacityTrackable<double>, public virtual IFullable {
+class DoubleCapacityTracker : public ObservableCapacity<double>, public virtual IFullable {
 public:
     // Sets the value, then the maximum; IsFull stays false until the first later change.
     DoubleCapacityTracker(double value, double maxValue);
@@ -15,12 +15,8 @@ public:
 
     // Both numbers, after either changed.
     Engine::Event<double, double> ValuesChanged;
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
-    Engine::Event<double>& MaxValueChanged() override { return _maxValueChanged; }
-    Engine::Event<bool>& FullChanged() override { return _fullChanged; }
+    Engine::Sink<bool>& FullChanged() override { return _fullChanged; }
 
-    double Value() const override { return _value; }
-    double MaxValue() const override { return _maxValue; }
     bool IsFull() const override { return _isFull; }
 
     void SetValue(double value);
@@ -34,11 +30,7 @@ public:
 private:
     void EvaluateFull(double);
 
-    Engine::Event<double> _valueChanged;
-    Engine::Event<double> _maxValueChanged;
     Engine::Event<bool> _fullChanged;
-    double _value = 0.0;
-    double _maxValue = 0.0;
     bool _isFull = false;
 };
 

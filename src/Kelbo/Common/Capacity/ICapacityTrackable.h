@@ -11,7 +11,7 @@ namespace Kelbo::Common::Capacity {
 template <class T>
 class ICapacityTrackable : public virtual Values::IValue<T> {
 public:
-    virtual Engine::Event<T>& MaxValueChanged() = 0;
+    virtual Engine::Sink<T>& MaxValueChanged() = 0;
     virtual T MaxValue() const = 0;
     // The value, "/" and the maximum.
     virtual std::string ToString() const = 0;

@@ -50,15 +50,13 @@ void IntCapacityTrackerGroup::OnMaxValueChanged(int) { RecalculateMaxValue(); }
 void IntCapacityTrackerGroup::RecalculateValue() {
     int sum = 0;
     for (ICapacityTrackable<int>* t : _trackables) sum = CheckedAdd(sum, t->Value());
-    _value = sum;
-    _valueChanged.Raise(_value);
+    SetValue(sum);
 }
 
 void IntCapacityTrackerGroup::RecalculateMaxValue() {
     int sum = 0;
     for (ICapacityTrackable<int>* t : _trackables) sum = CheckedAdd(sum, t->MaxValue());
-    _maxValue = sum;
-    _maxValueChanged.Raise(_maxValue);
+    SetMaxValue(sum);
 }
 
 std::string IntCapacityTrackerGroup::ToString() const { return std::to_string(_value) + "/" + std::to_string(_maxValue); }

@@ -3,22 +3,17 @@
 
 #include <vector>
 
-#include "Kelbo/Common/Capacity/ICapacityTrackable.h"
+#include "Kelbo/Common/Capacity/ObservableCapacity.h"
 
 namespace Kelbo::Common::Capacity {
 
-class IntCapacityTrackerGroup : public virtual ICapacityTrackable<int> {
+class IntCapacityTrackerGroup : public ObservableCapacity<int> {
 public:
     // No members: 0/0.
     IntCapacityTrackerGroup() = default;
     ~IntCapacityTrackerGroup() override;
     IntCapacityTrackerGroup(const IntCapacityTrackerGroup&) = delete;
     IntCapacityTrackerGroup& operator=(const IntCapacityTrackerGroup&) = delete;
-
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
-    Engine::Event<int>& MaxValueChanged() override { return _maxValueChanged; }
-    int Value() const override { return _value; }
-    int MaxValue() const override { return _maxValue; }
 
     // Members are not owned and must outlive the group (or be removed first).
     void AddTrackable(ICapacityTrackable<int>* trackable, bool isRecalculate);
@@ -35,10 +30,6 @@ private:
     void RecalculateValue();
     void RecalculateMaxValue();
 
-    Engine::Event<int> _valueChanged;
-    Engine::Event<int> _maxValueChanged;
-    int _value = 0;
-    int _maxValue = 0;
     std::vector<ICapacityTrackable<int>*> _trackables;
 };
 

@@ -1,34 +1,18 @@
 // Pairs two observable ints as a value and its maximum; a change of either is passed on with the value object.
 #pragma once
 
-#include "Kelbo/Common/Capacity/ICapacityTrackable.h"
+#include <string>
+
+#include "Kelbo/Common/Capacity/ValueCapacityTracker.h"
 
 namespace Kelbo::Common::Capacity {
 
-class IntValueCapacityTracker : public virtual ICapacityTrackable<Values::IValue<int>*> {
+// Plain decimal digits: "3/10".
+std::string IntCapacityText(int value);
+
+class IntValueCapacityTracker : public ValueCapacityTracker<int, &IntCapacityText> {
 public:
-    // Neither value is owned; both must outlive the tracker.
-    IntValueCapacityTracker(Values::IValue<int>* value, Values::IValue<int>* maxValue);
-    ~IntValueCapacityTracker() override;
-    IntValueCapacityTracker(const IntValueCapacityTracker&) = delete;
-    IntValueCapacityTracker& operator=(const IntValueCapacityTracker&) = delete;
-
-    Engine::Event<Values::IValue<int>*>& ValueChanged() override { return _valueChanged; }
-    Engine::Event<Values::IValue<int>*>& MaxValueChanged() override { return _maxValueChanged; }
-    Values::IValue<int>* Value() const override { return _value; }
-    Values::IValue<int>* MaxValue() const override { return _maxValue; }
-
-    bool IsFull() const { return _value->Value() >= _maxValue->Value(); }
-    std::string ToString() const override;
-
-private:
-    void OnValueChanged(int);
-    void OnMaxValueChanged(int);
-
-    Engine::Event<Values::IValue<int>*> _valueChanged;
-    Engine::Event<Values::IValue<int>*> _maxValueChanged;
-    Values::IValue<int>* _value;
-    Values::IValue<int>* _maxValue;
+    using ValueCapacityTracker::ValueCapacityTracker;
 };
 
 }  // namespace Kelbo::Common::Capacity

@@ -14,7 +14,7 @@ public:
     IntValueCapacityTrackerCondition(const IntValueCapacityTrackerCondition&) = delete;
     IntValueCapacityTrackerCondition& operator=(const IntValueCapacityTrackerCondition&) = delete;
 
-    Engine::Event<bool>& CorrectChanged() override { return _correctChanged; }
+    Engine::Sink<bool>& CorrectChanged() override { return _correctChanged; }
     bool IsCorrect() const override { return _isCorrect; }
     // Not supported: always throws.
     void SetActive(bool isActive) override;

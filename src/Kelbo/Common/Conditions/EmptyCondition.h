@@ -10,7 +10,7 @@ public:
     EmptyCondition() = default;
 
     // Never raised.
-    Engine::Event<bool>& CorrectChanged() override { return _correctChanged; }
+    Engine::Sink<bool>& CorrectChanged() override { return _correctChanged; }
     bool IsCorrect() const override { return true; }
     void SetActive(bool isActive) override;
 

@@ -13,7 +13,7 @@ public:
     // Incorrect until the first evaluation.
     GroupConditions() = default;
 
-    Engine::Event<bool>& CorrectChanged() override { return _correctChanged; }
+    Engine::Sink<bool>& CorrectChanged() override { return _correctChanged; }
     bool IsCorrect() const override { return _isCorrect; }
     // Has no effect on a group.
     void SetActive(bool isActive) override;

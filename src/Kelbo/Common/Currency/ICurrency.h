@@ -10,7 +10,7 @@ template <class T>
 class ICurrency : public virtual Values::ISettable<T>, public virtual IAdditive<T> {
 public:
     // Carries the positive shortfall of a refused spend.
-    virtual Engine::Event<T>& FailedSpend() = 0;
+    virtual Engine::Sink<T>& FailedSpend() = 0;
     virtual void AddSilent(T value) = 0;
     virtual bool TrySpend(T value) = 0;
     virtual bool CheckSpend(T value) = 0;

@@ -3,33 +3,13 @@
 
 #include <cstdint>
 
-#include "Kelbo/Common/Currency/ICurrency.h"
+#include "Kelbo/Common/Currency/CurrencyValue.h"
 
 namespace Kelbo::Common::Currency {
 
-class LongCurrency : public virtual ICurrency<std::int64_t> {
+class LongCurrency : public CurrencyValue<std::int64_t, NegativeAdd::Allowed> {
 public:
-    explicit LongCurrency(std::int64_t value);
-
-    Engine::Event<std::int64_t>& ValueChanged() override { return _valueChanged; }
-    std::int64_t Value() const override { return _value; }
-    void Set(std::int64_t value) override;
-
-    Engine::Event<std::int64_t>& Added() override { return _added; }
-    void Add(std::int64_t value) override;
-
-    Engine::Event<std::int64_t>& FailedSpend() override { return _failedSpend; }
-    void AddSilent(std::int64_t value) override;
-    bool TrySpend(std::int64_t value) override;
-    bool CheckSpend(std::int64_t value) override;
-
-private:
-    void SetValue(std::int64_t value);
-
-    Engine::Event<std::int64_t> _valueChanged;
-    Engine::Event<std::int64_t> _failedSpend;
-    Engine::Event<std::int64_t> _added;
-    std::int64_t _value = 0;
+    explicit LongCurrency(std::int64_t value) : CurrencyValue<std::int64_t, NegativeAdd::Allowed>(value) {}
 };
 
 }  // namespace Kelbo::Common::Currency

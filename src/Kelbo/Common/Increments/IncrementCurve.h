@@ -17,7 +17,7 @@ public:
     IncrementCurve(const IncrementCurve&) = delete;
     IncrementCurve& operator=(const IncrementCurve&) = delete;
 
-    Engine::Event<T>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<T>& ValueChanged() override { return _valueChanged; }
     T Value() const override { return _value; }
     int Level() const override { return _level; }
 

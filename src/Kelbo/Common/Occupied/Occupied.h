@@ -10,9 +10,9 @@ public:
     // Closed and not busy.
     Occupied() = default;
 
-    Engine::Event<bool>& OpenChanged() override { return _openChanged; }
+    Engine::Sink<bool>& OpenChanged() override { return _openChanged; }
     bool IsOpen() const override { return _isOpen; }
-    Engine::Event<bool>& BusyChanged() override { return _busyChanged; }
+    Engine::Sink<bool>& BusyChanged() override { return _busyChanged; }
     bool IsBusy() const override { return _isBusy; }
 
 protected:

@@ -21,7 +21,7 @@ public:
     IntChangeableProgress(const IntChangeableProgress&) = delete;
     IntChangeableProgress& operator=(const IntChangeableProgress&) = delete;
 
-    Engine::Event<bool>& FullChanged() override { return _fullChanged; }
+    Engine::Sink<bool>& FullChanged() override { return _fullChanged; }
     bool IsFull() const override { return _isFull; }
 
     // Raised on every check with (current, target), whether or not the full flag moved.

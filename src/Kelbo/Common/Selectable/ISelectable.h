@@ -8,7 +8,7 @@ namespace Kelbo::Common::Selectable {
 class ISelectable {
 public:
     virtual ~ISelectable() = default;
-    virtual Engine::Event<>& Selected() = 0;
+    virtual Engine::Sink<>& Selected() = 0;
     virtual void Select() = 0;
 };
 

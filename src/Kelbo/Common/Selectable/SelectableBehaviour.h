@@ -8,7 +8,7 @@ namespace Kelbo::Common::Selectable {
 
 class SelectableBehaviour : public Engine::Component, public ISelectable {
 public:
-    Engine::Event<>& Selected() override { return _selected; }
+    Engine::Sink<>& Selected() override { return _selected; }
     void Select() override { _selected.Raise(); }
 
 private:

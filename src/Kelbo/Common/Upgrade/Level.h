@@ -10,7 +10,7 @@ public:
     // A value above the maximum starts at the maximum.
     Level(int value, int maxValue);
 
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<int>& ValueChanged() override { return _valueChanged; }
     int Value() const override { return _value; }
     // Held under the maximum; there is no lower bound.
     void Set(int value) override;

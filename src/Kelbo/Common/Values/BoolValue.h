@@ -1,24 +1,13 @@
 // Observable flag that tells listeners only when it actually changes.
 #pragma once
 
-#include "Kelbo/Common/Values/ISettable.h"
+#include "Kelbo/Common/Values/ObservableValue.h"
 
 namespace Kelbo::Common::Values {
 
-class BoolValue : public virtual ISettable<bool> {
+class BoolValue : public ObservableValue<bool, Announce::OnChange> {
 public:
-    explicit BoolValue(bool value);
-
-    Engine::Event<bool>& ValueChanged() override { return _valueChanged; }
-    bool Value() const override { return _isValue; }
-    void Set(bool value) override;
-
-protected:
-    void SetValue(bool value);
-
-private:
-    Engine::Event<bool> _valueChanged;
-    bool _isValue = false;
+    explicit BoolValue(bool value) : ObservableValue<bool, Announce::OnChange>(value) {}
 };
 
 }  // namespace Kelbo::Common::Values

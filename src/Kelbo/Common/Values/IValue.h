@@ -9,7 +9,7 @@ template <class T>
 class IValue {
 public:
     virtual ~IValue() = default;
-    virtual Engine::Event<T>& ValueChanged() = 0;
+    virtual Engine::Sink<T>& ValueChanged() = 0;
     virtual T Value() const = 0;
 };
 

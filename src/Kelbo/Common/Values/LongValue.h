@@ -3,25 +3,14 @@
 
 #include <cstdint>
 
-#include "Kelbo/Common/Values/ISettable.h"
+#include "Kelbo/Common/Values/ObservableValue.h"
 
 namespace Kelbo::Common::Values {
 
-class LongValue : public virtual ISettable<std::int64_t> {
+class LongValue : public ObservableValue<std::int64_t> {
 public:
     // Starts from an int, widened.
-    explicit LongValue(int value);
-
-    Engine::Event<std::int64_t>& ValueChanged() override { return _valueChanged; }
-    std::int64_t Value() const override { return _value; }
-    void Set(std::int64_t value) override;
-
-protected:
-    void SetValue(std::int64_t value);
-
-private:
-    Engine::Event<std::int64_t> _valueChanged;
-    std::int64_t _value = 0;
+    explicit LongValue(int value) : ObservableValue<std::int64_t>(static_cast<std::int64_t>(value)) {}
 };
 
 }  // namespace Kelbo::Common::Values

@@ -1,39 +1,16 @@
 // A double that mirrors a base value which can be swapped for another one.
 #pragma once
 
-#include "Kelbo/Common/Values/IValue.h"
+#include "Kelbo/Common/Values/FollowingValue.h"
 
 namespace Kelbo::Common::Values {
 
 template <class T>  // T: an IValue<double>
-class VariableDoubleValue : public virtual IValue<double> {
+class VariableDoubleValue : public FollowingValue<T, double, &Conversions::Same> {
 public:
-    explicit VariableDoubleValue(T* baseValue) : _value(baseValue->Value()), _baseValue(baseValue) {
-        // Bound through the virtual, so a derived class's handler is the one that runs.
-        _baseValue->ValueChanged().Add(this, &VariableDoubleValue::BaseValueOnValueChanged);
-    }
+    explicit VariableDoubleValue(T* baseValue) : FollowingValue<T, double, &Conversions::Same>(baseValue) {}
 
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
-    double Value() const override { return _value; }
-
-    virtual void Set(T* baseValue) {
-        _baseValue->ValueChanged().Remove(this, &VariableDoubleValue::BaseValueOnValueChanged);
-        _baseValue = baseValue;
-        _baseValue->ValueChanged().Add(this, &VariableDoubleValue::BaseValueOnValueChanged);
-        BaseValueOnValueChanged(_baseValue->Value());
-    }
-
-protected:
-    virtual void BaseValueOnValueChanged(double value) {
-        _value = value;
-        _valueChanged.Raise(value);
-    }
-
-    double _value = 0.0;
-    T* _baseValue = nullptr;
-
-private:
-    Engine::Event<double> _valueChanged;
+    virtual void Set(T* baseValue) { this->Follow(baseValue); }
 };
 
 }  // namespace Kelbo::Common::Values

@@ -9,18 +9,11 @@ namespace Kelbo::Settings::UI {
 void AnimationsSettingsDisplay::Awake() {
     _settings = GameSettings::Instance();
     if (GameSettings* settings = _settings.Get()) _animations = settings->Animations();
-    if (Engine::Button* button = _changeButton.Get()) {
-        button->onClick.Add(this, &AnimationsSettingsDisplay::OnChangeClicked);
-        _buttonBound = true;
-    }
+    if (Engine::Button* button = _changeButton.Get())
+        _changeClicked = button->onClick.Connect(this, &AnimationsSettingsDisplay::OnChangeClicked);
 }
 
-void AnimationsSettingsDisplay::OnDestroy() {
-    if (!_buttonBound) return;
-    if (Engine::Button* button = _changeButton.Get())
-        button->onClick.Remove(this, &AnimationsSettingsDisplay::OnChangeClicked);
-    _buttonBound = false;
-}
+void AnimationsSettingsDisplay::OnDestroy() { _changeClicked.Reset(); }
 
 SettingsBoolValue* AnimationsSettingsDisplay::Animations() const { return _settings ? _animations : nullptr; }
 
@@ -28,16 +21,11 @@ void AnimationsSettingsDisplay::OnEnable() {
     SettingsBoolValue* animations = Animations();
     if (!animations) return;
     if (auto* state = _switch.Get()) state->SetState(animations->Value());
-    animations->ValueChanged().Add(this, &AnimationsSettingsDisplay::OnValueChanged);
-    _subscribed = animations;
+    _valueChanged = animations->ValueChanged().Connect(this, &AnimationsSettingsDisplay::OnValueChanged);
 }
 
-void AnimationsSettingsDisplay::OnDisable() {
-    // The settings keep every value object they have handed out alive, so the one subscribed to is still there
-    // while the settings live.
-    if (_subscribed && _settings) _subscribed->ValueChanged().Remove(this, &AnimationsSettingsDisplay::OnValueChanged);
-    _subscribed = nullptr;
-}
+// Safe also when the settings, and the value with them, are gone already.
+void AnimationsSettingsDisplay::OnDisable() { _valueChanged.Reset(); }
 
 void AnimationsSettingsDisplay::OnChangeClicked() {
     if (SettingsBoolValue* animations = Animations()) animations->Set(!animations->Value());

@@ -3,6 +3,7 @@
 
 #include "Kelbo/Switches/Common/Switch.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/UI/Button.h"
 
@@ -35,8 +36,8 @@ private:
     Engine::Ref<Engine::Button> _changeButton;
     Engine::Ref<GameSettings> _settings;
     SettingsBoolValue* _animations = nullptr;
-    SettingsBoolValue* _subscribed = nullptr;
-    bool _buttonBound = false;
+    Engine::ScopedConnection<bool> _valueChanged;
+    Engine::ScopedConnection<> _changeClicked;
 };
 
 }  // namespace Kelbo::Settings::UI

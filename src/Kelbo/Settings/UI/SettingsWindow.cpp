@@ -4,18 +4,13 @@
 namespace Kelbo::Settings::UI {
 
 void SettingsWindow::Awake() {
-    if (Engine::Button* button = _selectLanguageButton.Get()) {
-        button->onClick.Add(this, &SettingsWindow::OpenLanguageWindow);
-        _buttonBound = true;
-    }
+    if (Engine::Button* button = _selectLanguageButton.Get())
+        _selectLanguageClicked = button->onClick.Connect(this, &SettingsWindow::OpenLanguageWindow);
     Window::Awake();
 }
 
 void SettingsWindow::OnDestroy() {
-    if (_buttonBound)
-        if (Engine::Button* button = _selectLanguageButton.Get())
-            button->onClick.Remove(this, &SettingsWindow::OpenLanguageWindow);
-    _buttonBound = false;
+    _selectLanguageClicked.Reset();
     Window::OnDestroy();
 }
 

@@ -3,6 +3,7 @@
 
 #include "Kelbo/UI/Windows/Language/LanguageWindow.h"
 #include "Kelbo/UI/Windows/Window.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/UI/Button.h"
 
@@ -22,7 +23,7 @@ private:
 
     Engine::Ref<Kelbo::UI::Windows::Language::LanguageWindow> _languageWindow;
     Engine::Ref<Engine::Button> _selectLanguageButton;
-    bool _buttonBound = false;
+    Engine::ScopedConnection<> _selectLanguageClicked;
 };
 
 }  // namespace Kelbo::Settings::UI

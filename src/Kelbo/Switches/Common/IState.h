@@ -9,7 +9,7 @@ class IState {
 public:
     virtual ~IState() = default;
     // Raised with the new value, only on a change.
-    virtual Engine::Event<bool>& Changed() = 0;
+    virtual Engine::Sink<bool>& Changed() = 0;
     virtual bool IsOn() const = 0;
 };
 

@@ -9,10 +9,7 @@ bool KelboToggle::Mirrored() const {
 }
 
 void KelboToggle::OnEnable() {
-    if (State* state = _state.Get()) {
-        state->Changed().Add(this, &KelboToggle::OnStateChanged);
-        _subscribed = state;
-    }
+    if (State* state = _state.Get()) _stateChanged = state->Changed().Connect(this, &KelboToggle::OnStateChanged);
     const bool value = Mirrored();
     if (value == _isOn) return;
     _isOn = value;
@@ -30,9 +27,6 @@ void KelboToggle::OnStateChanged(bool isOn) {
     Change(value);
 }
 
-void KelboToggle::OnDisable() {
-    if (State* state = _subscribed.Get()) state->Changed().Remove(this, &KelboToggle::OnStateChanged);
-    _subscribed = nullptr;
-}
+void KelboToggle::OnDisable() { _stateChanged.Reset(); }
 
 }  // namespace Kelbo::Switches::Common

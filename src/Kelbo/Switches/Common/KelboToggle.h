@@ -6,6 +6,7 @@
 
 #include "Kelbo/Switches/Common/State.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
 namespace Kelbo::Switches::Common {
@@ -33,7 +34,7 @@ private:
 
     Engine::Ref<State> _state;
     bool _isReverse;
-    Engine::Ref<State> _subscribed;
+    Engine::ScopedConnection<bool> _stateChanged;
 };
 
 }  // namespace Kelbo::Switches::Common

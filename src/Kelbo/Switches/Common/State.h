@@ -10,7 +10,7 @@ class State : public Engine::Component, public virtual IState {
 public:
     explicit State(bool isOn = true) : _isOn(isOn) {}
 
-    Engine::Event<bool>& Changed() override { return _changed; }
+    Engine::Sink<bool>& Changed() override { return _changed; }
     bool IsOn() const override { return _isOn; }
     // Stores the value; raises Changed only when it differs from the stored one.
     void SetIsOn(bool isOn);

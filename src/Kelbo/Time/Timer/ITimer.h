@@ -8,10 +8,10 @@ namespace Kelbo::Time::Timer {
 class ITimer {
 public:
     virtual ~ITimer() = default;
-    virtual Engine::Event<>& Started() = 0;
-    virtual Engine::Event<>& Stopped() = 0;
+    virtual Engine::Sink<>& Started() = 0;
+    virtual Engine::Sink<>& Stopped() = 0;
     // Seconds left.
-    virtual Engine::Event<double>& Tick() = 0;
+    virtual Engine::Sink<double>& Tick() = 0;
     virtual bool IsActive() const = 0;
     virtual double LeftTime() const = 0;
     virtual double GetProgress() const = 0;

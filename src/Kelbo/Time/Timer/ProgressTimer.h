@@ -17,9 +17,9 @@ public:
     ProgressTimer(const ProgressTimer&) = delete;
     ProgressTimer& operator=(const ProgressTimer&) = delete;
 
-    Engine::Event<>& Started() override { return _started; }
-    Engine::Event<>& Stopped() override { return _stopped; }
-    Engine::Event<double>& Tick() override { return _tick; }
+    Engine::Sink<>& Started() override { return _started; }
+    Engine::Sink<>& Stopped() override { return _stopped; }
+    Engine::Sink<double>& Tick() override { return _tick; }
     // Raised after Stopped when the time runs out (or is reduced past zero).
     Engine::Event<> Completed;
 

@@ -18,10 +18,10 @@ public:
     TimeTimer(const TimeTimer&) = delete;
     TimeTimer& operator=(const TimeTimer&) = delete;
 
-    Engine::Event<>& Started() override { return _started; }
+    Engine::Sink<>& Started() override { return _started; }
     // Also the end of a run: a wall-clock timer has no separate completion event.
-    Engine::Event<>& Stopped() override { return _stopped; }
-    Engine::Event<double>& Tick() override { return _tick; }
+    Engine::Sink<>& Stopped() override { return _stopped; }
+    Engine::Sink<double>& Tick() override { return _tick; }
 
     bool IsActive() const override { return _isActive; }
     Engine::Instant StartTime() const { return _startTime; }

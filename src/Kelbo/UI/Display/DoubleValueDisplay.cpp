@@ -20,17 +20,12 @@ void DoubleValueDisplay::OnDisable() { Detach(); }
 void DoubleValueDisplay::OnDestroy() { Detach(); }
 
 void DoubleValueDisplay::Attach() {
-    if (!_valueObserver || _isAttached) return;
+    if (!_valueObserver || _valueChanged.Connected()) return;
     Render(_valueObserver->Value());
-    _valueObserver->ValueChanged().Add(this, &DoubleValueDisplay::Render);
-    _isAttached = true;
+    _valueChanged = _valueObserver->ValueChanged().Connect(this, &DoubleValueDisplay::Render);
 }
 
-void DoubleValueDisplay::Detach() {
-    if (!_isAttached) return;
-    _valueObserver->ValueChanged().Remove(this, &DoubleValueDisplay::Render);
-    _isAttached = false;
-}
+void DoubleValueDisplay::Detach() { _valueChanged.Reset(); }
 
 void DoubleValueDisplay::Render(double value) {
     if (auto* text = _tmpValue.Get())

@@ -4,6 +4,7 @@
 #include "Kelbo/Common/Values/IValue.h"
 #include "Kelbo/Localization/Localized/Localized.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
 namespace Kelbo::UI::Display {
@@ -30,7 +31,7 @@ private:
     Engine::Ref<Kelbo::Localization::Localized::Localized> _tmpValue;
     int _rountToUp;
     Kelbo::Common::Values::IValue<double>* _valueObserver = nullptr;
-    bool _isAttached = false;
+    Engine::ScopedConnection<double> _valueChanged;
 };
 
 }  // namespace Kelbo::UI::Display

@@ -20,17 +20,12 @@ void IntValueDisplay::OnDisable() { Detach(); }
 void IntValueDisplay::OnDestroy() { Detach(); }
 
 void IntValueDisplay::Attach() {
-    if (!_valueObserver || _isAttached) return;
+    if (!_valueObserver || _valueChanged.Connected()) return;
     Render(_valueObserver->Value());
-    _valueObserver->ValueChanged().Add(this, &IntValueDisplay::Render);
-    _isAttached = true;
+    _valueChanged = _valueObserver->ValueChanged().Connect(this, &IntValueDisplay::Render);
 }
 
-void IntValueDisplay::Detach() {
-    if (!_isAttached) return;
-    _valueObserver->ValueChanged().Remove(this, &IntValueDisplay::Render);
-    _isAttached = false;
-}
+void IntValueDisplay::Detach() { _valueChanged.Reset(); }
 
 void IntValueDisplay::Render(int value) {
     if (Engine::Text* text = _tmpValue.Get()) text->SetText(Format(value));

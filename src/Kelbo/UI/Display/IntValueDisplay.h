@@ -9,6 +9,7 @@
 
 #include "Kelbo/Common/Values/IValue.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/UI/Text.h"
 
@@ -37,7 +38,7 @@ private:
 
     Engine::Ref<Engine::Text> _tmpValue;
     Kelbo::Common::Values::IValue<int>* _valueObserver = nullptr;
-    bool _isAttached = false;
+    Engine::ScopedConnection<int> _valueChanged;
 };
 
 }  // namespace Kelbo::UI::Display

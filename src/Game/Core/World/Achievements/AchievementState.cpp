@@ -18,18 +18,15 @@ AchievementState::AchievementState(const Data::AchievementStateData& stateData,
     SetGoal();
 }
 
-AchievementState::~AchievementState() { StopFollowing(); }
-
 void AchievementState::SetGoal() {
     if (_config.AchievementType == Data::AchievementType::PurchaseRoom)
         _goal = std::make_unique<Goals::PurchaseRoomGoal>(_config, _rooms);
     else
         _goal = std::make_unique<Goals::EmptyGoal>(_config);
     if (_isCompleted) return;
-    _goal->ProgressChanged().Add(this, &AchievementState::OnGoalProgressChanged);
-    _isFollowing = true;
+    _goalProgressChanged = _goal->ProgressChanged().Connect(this, &AchievementState::OnGoalProgressChanged);
     SetIsCompleted(_goal->IsCompleted());
-    if (!_isCompleted) _goal->Completed().Add(this, &AchievementState::OnGoalCompleted);
+    if (!_isCompleted) _goalCompleted = _goal->Completed().Connect(this, &AchievementState::OnGoalCompleted);
 }
 
 void AchievementState::SetIsCompleted(bool isCompleted) {
@@ -47,15 +44,9 @@ void AchievementState::SetIsRewardReceived(bool isRewardReceived) {
 void AchievementState::OnGoalProgressChanged() { ProgressChanged.Raise(); }
 
 void AchievementState::OnGoalCompleted() {
-    StopFollowing();
+    _goalProgressChanged.Reset();
+    _goalCompleted.Reset();
     SetIsCompleted(true);
-}
-
-void AchievementState::StopFollowing() {
-    if (!_isFollowing) return;
-    _isFollowing = false;
-    _goal->ProgressChanged().Remove(this, &AchievementState::OnGoalProgressChanged);
-    _goal->Completed().Remove(this, &AchievementState::OnGoalCompleted);
 }
 
 void AchievementState::GetReward() {

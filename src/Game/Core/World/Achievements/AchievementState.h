@@ -21,7 +21,6 @@ public:
     // A received record is completed at once and follows no goal. Room goals look their room up in `rooms`.
     AchievementState(const Data::AchievementStateData& stateData, const Data::AchievementConfig& config,
                      Rooms::RoomStateCollection& rooms);
-    ~AchievementState();
     AchievementState(const AchievementState&) = delete;
     AchievementState& operator=(const AchievementState&) = delete;
 
@@ -48,7 +47,6 @@ private:
     void SetIsRewardReceived(bool isRewardReceived);
     void OnGoalProgressChanged();
     void OnGoalCompleted();
-    void StopFollowing();
 
     bool _isCompleted = false;
     bool _isRewardReceived = false;
@@ -56,7 +54,9 @@ private:
     Data::AchievementConfig _config;
     Rooms::RoomStateCollection& _rooms;
     std::unique_ptr<Goals::IGoal> _goal;
-    bool _isFollowing = false;
+    // Declared after the goal, so they let go of it before it goes.
+    Engine::ScopedConnection<> _goalProgressChanged;
+    Engine::ScopedConnection<> _goalCompleted;
 };
 
 }  // namespace Game::Core::World::Achievements

@@ -30,7 +30,7 @@ public:
     Engine::Event<> Collected;
     // (progress held at the target, target).
     Engine::Event<double, double> ProgressChanged;
-    Engine::Event<>& Completed() override { return _completed; }
+    Engine::Sink<>& Completed() override { return _completed; }
 
     bool IsCompleted() const { return _isCompleted; }
     double Progress() const { return _progress; }

@@ -20,12 +20,7 @@ MissionGroup::MissionGroup(const Data::MissionGroupStateData& stateData,
         SetIsCompleted(true);
         return;
     }
-    _mission->Collected.Add(this, &MissionGroup::SetMission);
-    _isListening = true;
-}
-
-MissionGroup::~MissionGroup() {
-    if (_isListening) _mission->Collected.Remove(this, &MissionGroup::SetMission);
+    _collected = _mission->Collected.Connect(this, &MissionGroup::SetMission);
 }
 
 void MissionGroup::SetIsCompleted(bool isCompleted) {

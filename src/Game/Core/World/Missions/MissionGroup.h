@@ -20,11 +20,10 @@ public:
     // ascending Id. The slot stays empty until SetMission (the missions window calls it when it starts).
     MissionGroup(const Data::MissionGroupStateData& stateData, const std::vector<Data::MissionConfig>& configs,
                  const MissionContext& context);
-    ~MissionGroup() override;
     MissionGroup(const MissionGroup&) = delete;
     MissionGroup& operator=(const MissionGroup&) = delete;
 
-    Engine::Event<>& Completed() override { return _completed; }
+    Engine::Sink<>& Completed() override { return _completed; }
     bool IsCompleted() const { return _isCompleted; }
     int GroupId() const { return _groupId; }
     // The current mission's Id, or the last Id + 1 once the chain is done.
@@ -46,7 +45,7 @@ private:
     std::unique_ptr<Missions::Mission> _mission;
     std::deque<Data::MissionConfig> _missions;
     int _lastMissionId = 0;
-    bool _isListening = false;
+    Engine::ScopedConnection<> _collected;  // declared after _mission, so it lets go first
 };
 
 }  // namespace Game::Core::World::Missions

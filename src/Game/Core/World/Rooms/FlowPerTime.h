@@ -14,7 +14,7 @@ public:
     FlowPerTime(const FlowPerTime&) = delete;
     FlowPerTime& operator=(const FlowPerTime&) = delete;
 
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<double>& ValueChanged() override { return _valueChanged; }
     double Value() const override { return _value; }
 
 private:

@@ -16,7 +16,7 @@ public:
     ImprovedGroupEnegryCosts(const ImprovedGroupEnegryCosts&) = delete;
     ImprovedGroupEnegryCosts& operator=(const ImprovedGroupEnegryCosts&) = delete;
 
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<int>& ValueChanged() override { return _valueChanged; }
     int Value() const override { return _value; }
 
     // The objects are not owned and must outlive the group.

@@ -17,7 +17,7 @@ public:
     ImprovedProgress(const ImprovedProgress&) = delete;
     ImprovedProgress& operator=(const ImprovedProgress&) = delete;
 
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<double>& ValueChanged() override { return _valueChanged; }
     // current / maximum; 0 when there is nothing to count.
     double Value() const override { return _value; }
     // 5 x the sum of the counted levels: the points the room's bonus purchases ask for.

@@ -20,7 +20,7 @@ public:
     RoomEnergyCosts(const RoomEnergyCosts&) = delete;
     RoomEnergyCosts& operator=(const RoomEnergyCosts&) = delete;
 
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<int>& ValueChanged() override { return _valueChanged; }
     // GetCosts() while the room is open, 0 while it is closed; raised on every recomputation.
     int Value() const override { return _value; }
     // The room has objects that count.

@@ -46,10 +46,7 @@ RoomState::RoomState(const Data::RoomStateData& stateData, const Data::RoomConfi
     }
 }
 
-RoomState::~RoomState() {
-    StopListeningFirstLevel();
-    StopListeningOpenTimer();
-}
+RoomState::~RoomState() = default;
 
 void RoomState::Build() {
     if (IsOpen()) return;
@@ -98,27 +95,18 @@ void RoomState::OnOpenTimerStopped() {
 }
 
 void RoomState::ListenFirstLevel() {
-    if (_isListeningFirstLevel) return;
-    _isListeningFirstLevel = true;
-    _improvement->Upgradable().Level().ValueChanged().Add(this, &RoomState::OnImprovementFirstLevelChanged);
+    if (_firstLevelChanged.Connected()) return;
+    _firstLevelChanged =
+        _improvement->Upgradable().Level().ValueChanged().Connect(this, &RoomState::OnImprovementFirstLevelChanged);
 }
 
-void RoomState::StopListeningFirstLevel() {
-    if (!_isListeningFirstLevel) return;
-    _isListeningFirstLevel = false;
-    _improvement->Upgradable().Level().ValueChanged().Remove(this, &RoomState::OnImprovementFirstLevelChanged);
-}
+void RoomState::StopListeningFirstLevel() { _firstLevelChanged.Reset(); }
 
 void RoomState::ListenOpenTimer() {
-    if (_isListeningOpenTimer) return;
-    _isListeningOpenTimer = true;
-    _openTimer->Stopped().Add(this, &RoomState::OnOpenTimerStopped);
+    if (_openTimerStopped.Connected()) return;
+    _openTimerStopped = _openTimer->Stopped().Connect(this, &RoomState::OnOpenTimerStopped);
 }
 
-void RoomState::StopListeningOpenTimer() {
-    if (!_isListeningOpenTimer) return;
-    _isListeningOpenTimer = false;
-    _openTimer->Stopped().Remove(this, &RoomState::OnOpenTimerStopped);
-}
+void RoomState::StopListeningOpenTimer() { _openTimerStopped.Reset(); }
 
 }  // namespace Game::Core::World::Rooms

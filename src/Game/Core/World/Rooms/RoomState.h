@@ -15,6 +15,7 @@
 #include "Game/Improved/ImprovedState.h"
 #include "Kelbo/Common/Openable.h"
 #include "Kelbo/Time/Timer/TimeTimer.h"
+#include "engine/Core/Event.h"
 
 namespace Game::Core::World::Rooms {
 
@@ -72,9 +73,10 @@ private:
     std::unique_ptr<Rooms::ImprovedProgress> _improvedProgress;
     std::unique_ptr<Metrics::RoomMetrics> _metrics;
     std::unique_ptr<Kelbo::Time::Timer::TimeTimer> _openTimer;
-    // One handler at most on each, however building, closing and opening follow one another.
-    bool _isListeningFirstLevel = false;
-    bool _isListeningOpenTimer = false;
+    // One handler at most on each, however building, closing and opening follow one another; declared last, so
+    // they let go before what they listen to is destroyed.
+    Engine::ScopedConnection<int> _firstLevelChanged;
+    Engine::ScopedConnection<> _openTimerStopped;
 };
 
 }  // namespace Game::Core::World::Rooms

@@ -10,20 +10,17 @@ namespace Game::Core::World::Visitors {
 
 VisitorBlueprintsRemainder::VisitorBlueprintsRemainder(VisitorState& visitor, int needed)
     : DroppedItem<VisitorState*>(&visitor) {
-    Item()->Blueprints().Currency().Added().Add(this, &VisitorBlueprintsRemainder::OnAdded);
-    _isListening = true;
+    _cardsAdded = Item()->Blueprints().Currency().Added().Connect(this, &VisitorBlueprintsRemainder::OnAdded);
     SetValue(needed);
     SetWeight(_value * Data::VisitorConfigLoader::WeightPerCard);
 }
-
-VisitorBlueprintsRemainder::~VisitorBlueprintsRemainder() { StopListening(); }
 
 void VisitorBlueprintsRemainder::OnAdded(int amount) {
     // Cards beyond the need are surplus: counting them would lower the other kinds' share of the total.
     SetValue(std::max(_value - amount, 0));
     if (_value <= 0) {
         // Complete: out of the table for the rest of the run, and deaf to further cards.
-        StopListening();
+        _cardsAdded.Reset();
         Remove();
         return;
     }
@@ -33,12 +30,6 @@ void VisitorBlueprintsRemainder::OnAdded(int amount) {
 void VisitorBlueprintsRemainder::SetValue(int value) {
     _value = value;
     _valueChanged.Raise(_value);
-}
-
-void VisitorBlueprintsRemainder::StopListening() {
-    if (!_isListening) return;
-    _isListening = false;
-    Item()->Blueprints().Currency().Added().Remove(this, &VisitorBlueprintsRemainder::OnAdded);
 }
 
 }  // namespace Game::Core::World::Visitors

@@ -15,20 +15,18 @@ public:
     // Follows the kind's card stock from now on: every card received lowers the need and the weight. The kind must
     // outlive the entry.
     VisitorBlueprintsRemainder(VisitorState& visitor, int needed);
-    ~VisitorBlueprintsRemainder() override;
 
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<int>& ValueChanged() override { return _valueChanged; }
     // Cards the kind still needs; never below 0.
     int Value() const override { return _value; }
 
 private:
     void OnAdded(int amount);
     void SetValue(int value);
-    void StopListening();
 
     Engine::Event<int> _valueChanged;
     int _value = 0;
-    bool _isListening = false;
+    Engine::ScopedConnection<int> _cardsAdded;
 };
 
 }  // namespace Game::Core::World::Visitors

@@ -17,7 +17,7 @@ public:
     VisitorPrestigeLevel& operator=(const VisitorPrestigeLevel&) = delete;
 
     // Raised only when the level moves.
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<int>& ValueChanged() override { return _valueChanged; }
     // The source divided by ten, rounded toward zero.
     int Value() const override { return _value; }
 

@@ -26,7 +26,7 @@ public:
     VisitorsBlueprintCollection& operator=(const VisitorsBlueprintCollection&) = delete;
 
     // Raised with the new total whenever a kind's need changes.
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<int>& ValueChanged() override { return _valueChanged; }
     int Value() const override { return _total->Value(); }
 
     // One weighted draw; null when no kind needs cards any more.

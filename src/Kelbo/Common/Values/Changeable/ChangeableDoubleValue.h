@@ -21,7 +21,7 @@ protected:
         const double last = _lastValue;
         _lastValue = value;
         this->_value = value;
-        this->ValueChanged().Raise(value);
+        this->_valueChanged.Raise(value);
         Changed.Raise(last, value);
     }
 

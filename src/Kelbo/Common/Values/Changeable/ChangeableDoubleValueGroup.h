@@ -13,7 +13,7 @@ public:
 
     ChangeableDoubleValueGroup() = default;
 
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<double>& ValueChanged() override { return _valueChanged; }
     double Value() const override { return _value; }
 
     ChangeableDoubleValueGroup& Add(Member* value);

@@ -16,7 +16,7 @@ public:
     // Reads 0 until the first recomputation.
     explicit DoubleValueGroup(std::unique_ptr<MatchGroup::IMatchGroup<double>> matchGroup);
 
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<double>& ValueChanged() override { return _valueChanged; }
     double Value() const override { return _value; }
 
     // A member added twice counts twice.

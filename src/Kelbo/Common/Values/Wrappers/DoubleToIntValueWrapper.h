@@ -1,22 +1,14 @@
 // Shows a double value as an int, truncated toward zero.
 #pragma once
 
-#include "Kelbo/Common/Values/IValue.h"
+#include "Kelbo/Common/Values/FollowingValue.h"
 
 namespace Kelbo::Common::Values::Wrappers {
 
-class DoubleToIntValueWrapper : public virtual IValue<int> {
+// Readings beyond the int range stop at its limits and NaN reads as 0, so the conversion is always defined.
+class DoubleToIntValueWrapper : public FollowingValue<IValue<double>, int, &Conversions::Truncate> {
 public:
-    explicit DoubleToIntValueWrapper(IValue<double>* value);
-
-    Engine::Event<int>& ValueChanged() override { return _valueChanged; }
-    int Value() const override { return _value; }
-
-private:
-    void OnValueChanged(double value);
-
-    Engine::Event<int> _valueChanged;
-    int _value = 0;
+    explicit DoubleToIntValueWrapper(IValue<double>* value) : FollowingValue(value) {}
 };
 
 }  // namespace Kelbo::Common::Values::Wrappers

@@ -3,28 +3,21 @@
 
 #include <memory>
 
+#include "Kelbo/Common/Values/FollowingValue.h"
 #include "Kelbo/Common/Values/IntValue.h"
 
 namespace Kelbo::Common::Values::Wrappers {
 
-class IntToDoubleValueWrapper : public virtual IValue<double> {
+class IntToDoubleValueWrapper : public FollowingValue<IValue<int>, double, &Conversions::Widen> {
 public:
     // Follows an IntValue(0) of its own.
-    IntToDoubleValueWrapper();
-    explicit IntToDoubleValueWrapper(IValue<int>* value);
-
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
-    double Value() const override { return _value; }
+    IntToDoubleValueWrapper() : _ownValue(std::make_unique<IntValue>(0)) { Follow(_ownValue.get()); }
+    explicit IntToDoubleValueWrapper(IValue<int>* value) : FollowingValue(value) {}
 
     // Leaves the current int and follows this one from now on.
-    void SetValue(IValue<int>* value);
+    void SetValue(IValue<int>* value) { Follow(value); }
 
 private:
-    void OnValueChanged(int value);
-
-    Engine::Event<double> _valueChanged;
-    double _value = 0.0;
-    IValue<int>* _baseValue = nullptr;
     std::unique_ptr<IntValue> _ownValue;
 };
 

@@ -3,22 +3,13 @@
 
 #include <cstdint>
 
-#include "Kelbo/Common/Values/IValue.h"
+#include "Kelbo/Common/Values/FollowingValue.h"
 
 namespace Kelbo::Common::Values::Wrappers {
 
-class IntToLongValueWrapper : public virtual IValue<std::int64_t> {
+class IntToLongValueWrapper : public FollowingValue<IValue<int>, std::int64_t, &Conversions::Widen64> {
 public:
-    explicit IntToLongValueWrapper(IValue<int>* value);
-
-    Engine::Event<std::int64_t>& ValueChanged() override { return _valueChanged; }
-    std::int64_t Value() const override { return _value; }
-
-private:
-    void OnValueChanged(int value);
-
-    Engine::Event<std::int64_t> _valueChanged;
-    std::int64_t _value = 0;
+    explicit IntToLongValueWrapper(IValue<int>* value) : FollowingValue(value) {}
 };
 
 }  // namespace Kelbo::Common::Values::Wrappers

@@ -16,19 +16,16 @@ void ProgressTimerDisplay::Awake() {
 }
 
 void ProgressTimerDisplay::OnEnable() {
-    if (!_timer || _isSubscribed) return;
-    _timer->Tick().Add(this, &ProgressTimerDisplay::OnTick);
-    _timer->Started().Add(this, &ProgressTimerDisplay::OnStarted);
-    _timer->Stopped().Add(this, &ProgressTimerDisplay::OnStopped);
-    _isSubscribed = true;
+    if (!_timer || _timerTick.Connected()) return;
+    _timerTick = _timer->Tick().Connect(this, &ProgressTimerDisplay::OnTick);
+    _timerStarted = _timer->Started().Connect(this, &ProgressTimerDisplay::OnStarted);
+    _timerStopped = _timer->Stopped().Connect(this, &ProgressTimerDisplay::OnStopped);
 }
 
 void ProgressTimerDisplay::OnDisable() {
-    if (!_isSubscribed) return;
-    _timer->Tick().Remove(this, &ProgressTimerDisplay::OnTick);
-    _timer->Started().Remove(this, &ProgressTimerDisplay::OnStarted);
-    _timer->Stopped().Remove(this, &ProgressTimerDisplay::OnStopped);
-    _isSubscribed = false;
+    _timerTick.Reset();
+    _timerStarted.Reset();
+    _timerStopped.Reset();
 }
 
 void ProgressTimerDisplay::OnStarted() {

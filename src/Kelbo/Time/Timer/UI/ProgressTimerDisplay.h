@@ -5,6 +5,7 @@
 #include "Kelbo/Progress/ProgressBar.h"
 #include "Kelbo/Time/Timer/ITemporary.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
 namespace Kelbo::Time::Timer::UI {
@@ -32,7 +33,9 @@ private:
     Engine::Ref<Kelbo::Progress::ProgressBar> _progressBar;
     bool _isActiveWait;
     ITimer* _timer = nullptr;
-    bool _isSubscribed = false;
+    Engine::ScopedConnection<double> _timerTick;
+    Engine::ScopedConnection<> _timerStarted;
+    Engine::ScopedConnection<> _timerStopped;
 };
 
 }  // namespace Kelbo::Time::Timer::UI

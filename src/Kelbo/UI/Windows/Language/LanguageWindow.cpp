@@ -23,19 +23,16 @@ void LanguageWindow::Awake() {
 void LanguageWindow::OnEnable() {
     Refresh();
     if (SystemLanguageItem* item = _systemLanguageItem.Get())
-        item->Selected.Add(this, &LanguageWindow::OnSystemLanguageSelected);
+        _systemSelected = item->Selected.Connect(this, &LanguageWindow::OnSystemLanguageSelected);
+    _languageSelected.clear();
     for (auto& ref : _languageItems)
-        if (LanguageItem* item = ref.Get()) item->Selected.Add(this, &LanguageWindow::OnLanguageSelected);
-    _subscribed = true;
+        if (LanguageItem* item = ref.Get())
+            _languageSelected.emplace_back(item->Selected.Connect(this, &LanguageWindow::OnLanguageSelected));
 }
 
 void LanguageWindow::OnDisable() {
-    if (!_subscribed) return;
-    if (SystemLanguageItem* item = _systemLanguageItem.Get())
-        item->Selected.Remove(this, &LanguageWindow::OnSystemLanguageSelected);
-    for (auto& ref : _languageItems)
-        if (LanguageItem* item = ref.Get()) item->Selected.Remove(this, &LanguageWindow::OnLanguageSelected);
-    _subscribed = false;
+    _systemSelected.Reset();
+    _languageSelected.clear();
 }
 
 void LanguageWindow::Refresh() {

@@ -7,6 +7,7 @@
 #include "Kelbo/UI/Windows/Language/LanguageItem.h"
 #include "Kelbo/UI/Windows/Language/SystemLanguageItem.h"
 #include "Kelbo/UI/Windows/Window.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
 namespace Kelbo::Localization {
@@ -39,7 +40,8 @@ private:
     std::vector<Engine::Ref<LanguageItem>> _languageItems;
     Engine::Ref<Kelbo::Settings::GameSettings> _settings;
     Engine::Ref<Kelbo::Localization::Localization> _localization;
-    bool _subscribed = false;
+    Engine::ScopedConnection<> _systemSelected;
+    std::vector<Engine::ScopedConnection<Kelbo::Localization::Languages>> _languageSelected;
 };
 
 }  // namespace Kelbo::UI::Windows::Language

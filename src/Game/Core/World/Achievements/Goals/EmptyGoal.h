@@ -13,8 +13,8 @@ public:
     // The description pattern is shown as it stands, with nothing put in.
     explicit EmptyGoal(const Data::AchievementConfig& config) : _description(config.Description) {}
 
-    Engine::Event<>& ProgressChanged() override { return _progressChanged; }
-    Engine::Event<>& Completed() override { return _completed; }
+    Engine::Sink<>& ProgressChanged() override { return _progressChanged; }
+    Engine::Sink<>& Completed() override { return _completed; }
     bool IsCompleted() const override { return false; }
     int TargetProgress() const override { return _targetProgress; }
     void SetTargetProgress(int value) { _targetProgress = value; }

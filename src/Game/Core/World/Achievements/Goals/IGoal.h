@@ -10,8 +10,8 @@ namespace Game::Core::World::Achievements::Goals {
 class IGoal {
 public:
     virtual ~IGoal() = default;
-    virtual Engine::Event<>& ProgressChanged() = 0;
-    virtual Engine::Event<>& Completed() = 0;
+    virtual Engine::Sink<>& ProgressChanged() = 0;
+    virtual Engine::Sink<>& Completed() = 0;
     virtual bool IsCompleted() const = 0;
     virtual int TargetProgress() const = 0;
     virtual std::string GetDescription() = 0;

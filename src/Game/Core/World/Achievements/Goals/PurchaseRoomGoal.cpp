@@ -19,24 +19,15 @@ PurchaseRoomGoal::PurchaseRoomGoal(const Data::AchievementConfig& config, Rooms:
     if (!_roomState) return;
     _isCompleted = _roomState->IsOpen();
     if (_isCompleted) return;
-    _roomState->OpenChanged().Add(this, &PurchaseRoomGoal::OnOpenChanged);
-    _isWatching = true;
+    _openChanged = _roomState->OpenChanged().Connect(this, &PurchaseRoomGoal::OnOpenChanged);
 }
-
-PurchaseRoomGoal::~PurchaseRoomGoal() { StopWatching(); }
 
 void PurchaseRoomGoal::OnOpenChanged(bool isOpen) {
     if (!isOpen) return;
-    StopWatching();
+    _openChanged.Reset();
     if (_isCompleted) return;
     _isCompleted = true;
     _completed.Raise();
-}
-
-void PurchaseRoomGoal::StopWatching() {
-    if (!_isWatching) return;
-    _isWatching = false;
-    _roomState->OpenChanged().Remove(this, &PurchaseRoomGoal::OnOpenChanged);
 }
 
 std::string PurchaseRoomGoal::GetDescription() {

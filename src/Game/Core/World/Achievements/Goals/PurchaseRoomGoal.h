@@ -7,6 +7,7 @@
 #include "Game/Core/World/Achievements/Goals/IGoal.h"
 #include "Kelbo/Localization/Localized/FormattedLocalizedValue.h"
 #include "Kelbo/Localization/Localized/LocalizedValue.h"
+#include "engine/Core/Event.h"
 
 namespace Game::Core::World::Rooms {
 class RoomState;
@@ -19,13 +20,12 @@ class PurchaseRoomGoal : public IGoal {
 public:
     // The room is AchievementTarget of `rooms` (none: the goal never completes).
     PurchaseRoomGoal(const Data::AchievementConfig& config, Rooms::RoomStateCollection& rooms);
-    ~PurchaseRoomGoal() override;
     PurchaseRoomGoal(const PurchaseRoomGoal&) = delete;
     PurchaseRoomGoal& operator=(const PurchaseRoomGoal&) = delete;
 
     // Never raised: the goal has no steps between open and not.
-    Engine::Event<>& ProgressChanged() override { return _progressChanged; }
-    Engine::Event<>& Completed() override { return _completed; }
+    Engine::Sink<>& ProgressChanged() override { return _progressChanged; }
+    Engine::Sink<>& Completed() override { return _completed; }
     bool IsCompleted() const override { return _isCompleted; }
     int TargetProgress() const override { return _targetProgress; }
     // The description pattern with the room's name in the current language as {0}.
@@ -35,7 +35,6 @@ public:
 
 private:
     void OnOpenChanged(bool isOpen);
-    void StopWatching();
 
     Engine::Event<> _progressChanged;
     Engine::Event<> _completed;
@@ -45,7 +44,7 @@ private:
     Data::AchievementConfig _config;
     Kelbo::Localization::Localized::FormattedLocalizedValue _keyValue;
     Kelbo::Localization::Localized::LocalizedValue _roomKeyValue;
-    bool _isWatching = false;
+    Engine::ScopedConnection<bool> _openChanged;  // held until the room opens
 };
 
 }  // namespace Game::Core::World::Achievements::Goals

@@ -10,7 +10,7 @@ public:
     Goal(const Goal&) = delete;
     Goal& operator=(const Goal&) = delete;
 
-    Engine::Event<double, double>& ProgressChanged() override { return _progressChanged; }
+    Engine::Sink<double, double>& ProgressChanged() override { return _progressChanged; }
     double TargetProgress() const override { return _targetProgress; }
     double Progress() const override { return _progress; }
 

@@ -11,7 +11,7 @@ class IGoal {
 public:
     virtual ~IGoal() = default;
     // (progress, target), on every change of the progress.
-    virtual Engine::Event<double, double>& ProgressChanged() = 0;
+    virtual Engine::Sink<double, double>& ProgressChanged() = 0;
     virtual double TargetProgress() const = 0;
     virtual double Progress() const = 0;
     virtual std::string GetDescription() const = 0;

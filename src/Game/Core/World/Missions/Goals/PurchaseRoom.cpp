@@ -10,23 +10,14 @@ PurchaseRoom::PurchaseRoom(const Data::MissionConfig& config, const MissionConte
     : Goal(1.0, 0.0), _config(config) {
     if (context.Rooms) _roomState = context.Rooms->GetItem(config.RoomId);
     if (!_roomState) return;
-    _roomState->OpenChanged().Add(this, &PurchaseRoom::OnOpenChanged);
-    _isWatching = true;
+    _openChanged = _roomState->OpenChanged().Connect(this, &PurchaseRoom::OnOpenChanged);
     OnOpenChanged(_roomState->IsOpen());
 }
 
-PurchaseRoom::~PurchaseRoom() { StopWatching(); }
-
 void PurchaseRoom::OnOpenChanged(bool isOpen) {
     if (!isOpen) return;
-    StopWatching();
+    _openChanged.Reset();
     SetProgress(1.0);
-}
-
-void PurchaseRoom::StopWatching() {
-    if (!_isWatching) return;
-    _isWatching = false;
-    _roomState->OpenChanged().Remove(this, &PurchaseRoom::OnOpenChanged);
 }
 
 std::string PurchaseRoom::GetDescription() const {

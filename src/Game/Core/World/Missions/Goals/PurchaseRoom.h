@@ -4,6 +4,7 @@
 #include "Game/Core/World/Missions/Data/MissionConfig.h"
 #include "Game/Core/World/Missions/Goals/Goal.h"
 #include "Game/Core/World/Missions/MissionContext.h"
+#include "engine/Core/Event.h"
 
 namespace Game::Core::World::Rooms {
 class RoomState;
@@ -14,7 +15,6 @@ namespace Game::Core::World::Missions::Goals {
 class PurchaseRoom : public Goal {
 public:
     PurchaseRoom(const Data::MissionConfig& config, const MissionContext& context);
-    ~PurchaseRoom() override;
 
     std::string GetDescription() const override;
     std::string ProgressToString() const override;
@@ -23,11 +23,10 @@ public:
 
 private:
     void OnOpenChanged(bool isOpen);
-    void StopWatching();
 
     Rooms::RoomState* _roomState = nullptr;
     Data::MissionConfig _config;
-    bool _isWatching = false;
+    Engine::ScopedConnection<bool> _openChanged;  // held until the first open
 };
 
 }  // namespace Game::Core::World::Missions::Goals

@@ -14,22 +14,14 @@ UpgradeRoom::UpgradeRoom(const Data::MissionConfig& config, const MissionContext
         SetProgress(1.0);
         return;
     }
-    _roomState->Improvement().Upgradable().Level().ValueChanged().Add(this, &UpgradeRoom::OnLevelChanged);
-    _isWatching = true;
+    _levelChanged =
+        _roomState->Improvement().Upgradable().Level().ValueChanged().Connect(this, &UpgradeRoom::OnLevelChanged);
 }
-
-UpgradeRoom::~UpgradeRoom() { StopWatching(); }
 
 void UpgradeRoom::OnLevelChanged(int level) {
     if (level < _config.TargetProgress) return;
-    StopWatching();
+    _levelChanged.Reset();
     SetProgress(1.0);
-}
-
-void UpgradeRoom::StopWatching() {
-    if (!_isWatching) return;
-    _isWatching = false;
-    _roomState->Improvement().Upgradable().Level().ValueChanged().Remove(this, &UpgradeRoom::OnLevelChanged);
 }
 
 std::string UpgradeRoom::GetDescription() const {

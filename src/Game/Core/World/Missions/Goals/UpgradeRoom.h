@@ -4,6 +4,7 @@
 #include "Game/Core/World/Missions/Data/MissionConfig.h"
 #include "Game/Core/World/Missions/Goals/Goal.h"
 #include "Game/Core/World/Missions/MissionContext.h"
+#include "engine/Core/Event.h"
 
 namespace Game::Core::World::Rooms {
 class RoomState;
@@ -14,7 +15,6 @@ namespace Game::Core::World::Missions::Goals {
 class UpgradeRoom : public Goal {
 public:
     UpgradeRoom(const Data::MissionConfig& config, const MissionContext& context);
-    ~UpgradeRoom() override;
 
     std::string GetDescription() const override;
     std::string ProgressToString() const override;
@@ -23,11 +23,10 @@ public:
 
 private:
     void OnLevelChanged(int level);
-    void StopWatching();
 
     Rooms::RoomState* _roomState = nullptr;
     Data::MissionConfig _config;
-    bool _isWatching = false;
+    Engine::ScopedConnection<int> _levelChanged;  // held until the target level
 };
 
 }  // namespace Game::Core::World::Missions::Goals

@@ -14,7 +14,7 @@ public:
     BonusImprovedState(const BonusImprovedState&) = delete;
     BonusImprovedState& operator=(const BonusImprovedState&) = delete;
 
-    Engine::Event<>& Purchased() override { return _purchased; }
+    Engine::Sink<>& Purchased() override { return _purchased; }
 
     int Id() const { return _id; }
     const Data::BonusImprovedConfig& Config() const { return _config; }

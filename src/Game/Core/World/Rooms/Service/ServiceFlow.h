@@ -20,7 +20,7 @@ public:
     ServiceFlow(const ServiceFlow&) = delete;
     ServiceFlow& operator=(const ServiceFlow&) = delete;
 
-    Engine::Event<double>& ValueChanged() override { return _valueChanged; }
+    Engine::Sink<double>& ValueChanged() override { return _valueChanged; }
     double Value() const override { return _value; }
     // The room has at least one service place configured.
     bool IsExist() const { return !_places.empty(); }
