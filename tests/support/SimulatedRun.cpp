@@ -32,6 +32,7 @@ std::int64_t SimulatedRun::Frames(std::int64_t count, double delta, Engine::Head
     std::int64_t stepped = 0;
     for (; stepped < count; ++stepped) {
         if (runtime.QuitRequested()) break;
+        if (settings_.beforeFrame) settings_.beforeFrame(delta);
         if (clock && settings_.clockFollowsFrames) clock->AdvanceSeconds(delta);
         if (stepper.RunFrames(1) == 0) break;
     }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/Core/Drivers.h"
@@ -33,6 +34,8 @@ struct RunSettings {
     // own across several runs); `clock` or `random` is then null.
     bool ownClock = true;
     bool ownRandom = true;
+    // The test's own work before each frame, given the frame's delta (finishing file work, moving a clock it owns).
+    std::function<void(double delta)> beforeFrame;
 };
 
 class SimulatedRun {

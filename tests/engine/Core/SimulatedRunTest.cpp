@@ -2,7 +2,9 @@
 // process-wide clock and random source given back when it ends.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "support/SimulatedRun.h"
@@ -70,6 +72,15 @@ TEST(SimulatedRun, ARunThatOwnsNeitherLeavesTheTestsClockAndRandomSource) {
     EXPECT_EQ(Engine::Random::Range(0, 1000), same.Range(0, 1000));
     Engine::WallClock::SetCurrent(nullptr);
     Engine::Random::SetCurrent(nullptr);
+}
+
+TEST(SimulatedRun, TheTestsOwnWorkRunsBeforeEachFrameWithItsDelta) {
+    std::vector<std::pair<std::int64_t, double>> seen;  // frame count when called, delta
+    SimulatedRun run(
+        {.delta = 0.5, .beforeFrame = [&](double delta) { seen.emplace_back(Engine::Time::FrameCount(), delta); }});
+    run.Run(1.0);
+    run.Run(0.25, 0.125);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::int64_t, double>>{{0, 0.5}, {1, 0.5}, {2, 0.125}, {3, 0.125}}));
 }
 
 TEST(SimulatedRun, StopsEarlyWhenTheRuntimeQuits) {

@@ -27,6 +27,7 @@
 #include "engine/Services/Services.h"
 #include "engine/System/WallClock.h"
 #include "game/Saving/SavingTestSupport.h"
+#include "support/SimulatedRun.h"
 
 namespace SaveFlowTests {
 
@@ -131,16 +132,8 @@ public:
 
     // One frame; the wall clock moves with it. File work queued so far finishes first, so an asynchronous read
     // completes on the next frame whatever the worker thread's speed.
-    void Step(float dt) {
-        Kelbo::Saving::FileWorker::WaitIdle();
-        _platform.clock->AdvanceSeconds(dt);
-        _platform.clock->AdvanceSteady(dt * 1000.0);
-        runtime.Step(dt);
-    }
-    void Play(double seconds, float dt) {
-        const int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) Step(dt);
-    }
+    void Step(float dt) { run.Run(dt, dt); }
+    void Play(double seconds, float dt) { run.Run(seconds, dt); }
     // Frames until the root is loaded, at most `seconds` of them.
     bool RunUntilLoaded(double seconds = 40.0, float dt = 0.1f) {
         const int frames = static_cast<int>(seconds / dt + 0.5);
@@ -152,7 +145,15 @@ public:
     int Gems() const { return gameInfo->World()->Currency().Gems().Value(); }
     std::size_t CloudCommits() const { return _platform.fake->Commits().size(); }
 
-    Engine::Runtime runtime;
+    // The platform's wall clock, shared by the sessions one after another, moves before each frame.
+    TestSupport::SimulatedRun run{{.ownClock = false,
+                                   .ownRandom = false,
+                                   .beforeFrame = [this](double delta) {
+                                       Kelbo::Saving::FileWorker::WaitIdle();
+                                       _platform.clock->AdvanceSeconds(delta);
+                                       _platform.clock->AdvanceSteady(delta * 1000.0);
+                                   }}};
+    Engine::Runtime& runtime = run.runtime;
     Kelbo::Settings::GameSettings* settings = nullptr;
     Kelbo::Time::Timer::TimerTicker* ticker = nullptr;
     GameInfo* gameInfo = nullptr;
