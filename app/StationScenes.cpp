@@ -4,10 +4,37 @@
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Startup/StartupScenes.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/Time.h"
+#include "engine/Scenes/EngineComponents.h"
+#include "engine/Scenes/SceneFile.h"
 
 namespace Station {
 
-void RegisterScenes(Engine::Runtime& runtime) { Game::Core::Startup::StartupScenes::Register(runtime); }
+using Game::Core::Startup::StartupScenes;
+
+std::shared_ptr<Engine::ComponentRegistry> MakeSceneRegistry() {
+    auto registry = std::make_shared<Engine::ComponentRegistry>();
+    Engine::RegisterEngineComponents(*registry);
+    return registry;
+}
+
+void RegisterScenes(Engine::Runtime& runtime) {
+    runtime.RegisterScene(StartupScenes::PreloadSceneIndex, "Preload", &StartupScenes::BuildPreloadScene);
+    Engine::SceneFile layout = Engine::SceneFile::Load(kStationSceneName, MakeSceneRegistry());
+    runtime.RegisterScene(StartupScenes::GameSceneIndex, "Game", [layout](Engine::Scene& scene) {
+        // The world first, so what the game scene builds in code can find it.
+        layout.Instantiate(scene);
+        StartupScenes::BuildGameScene(scene);
+    });
+}
+
+WorldSystems::WorldSystems(Engine::Runtime& runtime) : runtime_(runtime), navigation_(runtime) {
+    // Game code sets destinations in its updates and routines; the agents then walk this frame's step.
+    stepHook_ =
+        runtime.AddPhaseHook(Engine::FramePhase::Tweens, [this] { navigation_.Step(Engine::Time::DeltaTime()); });
+}
+
+WorldSystems::~WorldSystems() { runtime_.RemovePhaseHook(stepHook_); }
 
 Engine::Json Summary(Engine::Runtime& runtime) {
     Engine::Json j;

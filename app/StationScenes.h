@@ -1,13 +1,44 @@
-// The scenes the station executable registers by build index, and the figures its run summary reports.
+// The scenes the station executable registers by build index, the world systems they need, and the figures its run
+// summary reports.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/Core/Runtime.h"
+#include "engine/Navigation/NavigationSystem.h"
 #include "engine/Resources/Json.h"
+#include "engine/Scenes/ComponentRegistry.h"
 
 namespace Station {
 
-// Build index 0: preload, which builds the game state and hands over; build index 1: the game.
+// The station's layout under data/Scenes/.
+inline constexpr const char* kStationSceneName = "Station";
+
+// The components a station scene file may declare.
+std::shared_ptr<Engine::ComponentRegistry> MakeSceneRegistry();
+
+// Build index 0: preload, which builds the game state and hands over; build index 1: the game, with the station's
+// layout read from its scene file. The file is read here, so a broken one stops the start at once; a fault in its
+// objects or its navigation floors stops the run when the game scene loads.
 void RegisterScenes(Engine::Runtime& runtime);
+
+// The world systems a runtime of the game has, for as long as this lives (it must not outlive the runtime): the
+// navigation system, whose agents walk once a frame after the updates and routines.
+class WorldSystems {
+public:
+    explicit WorldSystems(Engine::Runtime& runtime);
+    ~WorldSystems();
+    WorldSystems(const WorldSystems&) = delete;
+    WorldSystems& operator=(const WorldSystems&) = delete;
+
+    Engine::NavigationSystem& Navigation() { return navigation_; }
+
+private:
+    Engine::Runtime& runtime_;
+    Engine::NavigationSystem navigation_;
+    int stepHook_ = -1;
+};
 
 // What the run knows when it quits (merged into the headless run's final JSON line).
 Engine::Json Summary(Engine::Runtime& runtime);

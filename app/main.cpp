@@ -1,7 +1,13 @@
 // The station executable: command line, driver choice (window or headless), the frame loop and the run summary.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -23,6 +29,7 @@
 #include "engine/System/WallClock.h"
 
 #ifdef STATION_HAVE_WINDOW
+#include "engine/Rendering/SdlRenderer.h"
 #include "engine/Window/SdlWindow.h"
 #endif
 
@@ -31,6 +38,40 @@ namespace {
 std::atomic<bool> g_stop{false};
 
 void OnSignal(int) { g_stop.store(true); }
+
+// Ten years of simulated time is more than anyone waits for; far beyond it the frame count and the clock lose
+// their precision.
+constexpr double MaxSeconds = 10 * 365.25 * 86400;
+
+// "--seconds" in plain words: a finite count of seconds from 0 to ten years.
+std::string CheckSeconds(const std::string& text) {
+    const std::string expected = "give a number of seconds from 0 to " + std::to_string(static_cast<long long>(MaxSeconds)) +
+                                 " (ten years)";
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+        return "\"" + text + "\" is not a number of seconds: " + expected;
+    if (value < 0) return "\"" + text + "\" is negative: " + expected;
+    if (value > MaxSeconds) return "\"" + text + "\" is more than ten years: " + expected;
+    return "";
+}
+
+// Creating, writing and removing a file of our own proves that saves can be written, before anything is played.
+bool CanWriteIn(const std::string& folder, std::string& error) {
+    const std::string probe = folder + "/.station-write-test-" + std::to_string(::getpid());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool written = ::write(fd, "x", 1) == 1;
+    if (!written) error = std::strerror(errno);
+    const bool closed = ::close(fd) == 0;
+    if (written && !closed) error = std::strerror(errno);
+    ::unlink(probe.c_str());
+    return written && closed;
+}
 
 bool DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
@@ -49,17 +90,35 @@ int main(int argc, char** argv) {
     bool seedGiven = false;
     cli.add_flag("--headless", headless, "Run without a window (the default when there is no display)");
     cli.add_option("--seconds", seconds, "Simulate this many seconds of frame time at 1/60 s a frame, then quit")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--data-dir", dataDir, "Folder for saves, logs, analytics and notifications");
+        ->check(CLI::Validator(CheckSeconds, "SECONDS", "seconds"));
+    auto* dataDirOption =
+        cli.add_option("--data-dir", dataDir, "Folder for saves, logs, analytics and notifications")
+            ->check(CLI::Validator(
+                [](const std::string& text) {
+                    return text.empty() ? std::string("the data folder is empty: name a folder") : std::string();
+                },
+                "DIR", "folder"));
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file (drawn offscreen without a display)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source");
     CLI11_PARSE(cli, argc, argv);
     seedGiven = seedOption->count() > 0;
 
+    // An empty folder name would silently fall back to the player's own saves.
+    if (dataDirOption->count() > 0 && dataDir.empty()) {
+        std::cerr << "--data-dir: the data folder is empty: name a folder\n";
+        return 2;
+    }
     if (dataDir.empty()) dataDir = Engine::DefaultDataFolder();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         std::cerr << "cannot create the data folder " << dataDir << ": " << ec.message() << '\n';
+        return 2;
+    }
+    if (std::string error; !CanWriteIn(dataDir, error)) {
+        std::cerr << "cannot write in the data folder " << dataDir << " (" << error
+                  << "): nothing could be saved, so the game does not start\n";
         return 2;
     }
     Engine::Application::SetPersistentDataPath(dataDir);
@@ -83,12 +142,17 @@ int main(int argc, char** argv) {
         Engine::WallClock::SetCurrent(simulatedClock);
     }
 
+    // A closed terminal quits like Ctrl+C, through the quit save.
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::signal(SIGHUP, OnSignal);
+    // A write past the file size limit then fails as an error the save reports, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     std::int64_t frames = 0;
     double simulatedSeconds = 0;
     Engine::Json summary;
+    bool screenshotFailed = false;
     try {
         // The services belong to the runtime, so they are installed once it exists.
         Engine::Runtime runtime;
@@ -96,14 +160,38 @@ int main(int argc, char** argv) {
         services.dataFolder = dataDir;
         Engine::InstallDesktopServices(services);
         runtime.AddPhaseHook(Engine::FramePhase::Input, [] { Engine::Services::Poll(); });
+        Station::WorldSystems world(runtime);
         Station::RegisterScenes(runtime);
         runtime.LoadScene(0);
 
+#ifdef STATION_HAVE_WINDOW
+        // The window only when there is a display; a screenshot without one is drawn into an offscreen target.
+        constexpr int kWidth = 540, kHeight = 960;
+        std::unique_ptr<Engine::SdlWindow> window;
+        std::unique_ptr<Engine::SdlRenderer> renderer;
+        if (windowed) {
+            window = std::make_unique<Engine::SdlWindow>();
+            if (window->Open("Station", kWidth, kHeight)) renderer = Engine::SdlRenderer::ForWindow(window->Handle());
+            if (!renderer) window.reset();
+        }
+        if (!renderer && !screenshot.empty()) {
+            Engine::Screen::SetSize(kWidth, kHeight);
+            renderer = Engine::SdlRenderer::Offscreen(kWidth, kHeight);
+        }
+        int renderHook = -1;
+        if (window) renderHook = runtime.AddPhaseHook(Engine::FramePhase::Render, [&] { renderer->RenderFrame(); });
+        auto pump = [&] {
+            if (window && !window->Pump()) g_stop.store(true);
+        };
+#else
+        auto pump = [] {};
+#endif
         if (simulated) {
             Engine::HeadlessDriver driver(runtime);
             driver.FollowClock(simulatedClock);
             const std::int64_t total = static_cast<std::int64_t>(seconds * 60.0 + 0.5);
             while (frames < total && !runtime.QuitRequested() && !g_stop.load()) {
+                pump();
                 // Simulated time does not pass while save files are read or written, so a run is the same
                 // however fast the disk is.
                 Kelbo::Saving::FileWorker::WaitIdle();
@@ -112,24 +200,20 @@ int main(int argc, char** argv) {
             simulatedSeconds = static_cast<double>(frames) / 60.0;
         } else {
             Engine::RealTimeDriver driver(runtime);
-#ifdef STATION_HAVE_WINDOW
-            std::unique_ptr<Engine::SdlWindow> window;
-            if (windowed) {
-                window = std::make_unique<Engine::SdlWindow>();
-                if (!window->Open("Station", 540, 960)) window.reset();
-            }
-            int presentHook = -1;
-            if (window)
-                presentHook = runtime.AddPhaseHook(Engine::FramePhase::Render, [&] { window->Present(); });
-            frames = driver.Run(g_stop, [&] {
-                if (window && !window->Pump()) g_stop.store(true);
-            });
-            if (presentHook >= 0) runtime.RemovePhaseHook(presentHook);
-#else
-            frames = driver.Run(g_stop);
-#endif
+            frames = driver.Run(g_stop, pump);
             simulatedSeconds = Engine::Time::TimeSinceStart();
         }
+        if (!screenshot.empty()) {
+#ifdef STATION_HAVE_WINDOW
+            screenshotFailed = !renderer || !renderer->SaveScreenshot(screenshot);
+#else
+            screenshotFailed = true;
+#endif
+            if (screenshotFailed) Engine::Log::Error("the screenshot could not be written: ", screenshot);
+        }
+#ifdef STATION_HAVE_WINDOW
+        if (renderHook >= 0) runtime.RemovePhaseHook(renderHook);
+#endif
         // Quitting goes through the same path whatever stopped the loop.
         runtime.Quit();
         // The quit save reaches the cloud copy through the dispatcher; the files are finished before leaving.
@@ -150,5 +234,5 @@ int main(int argc, char** argv) {
         for (auto& [key, value] : summary.items()) line[key] = value;
         std::cout << line.dump() << std::endl;
     }
-    return 0;
+    return screenshotFailed ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include <recastnavigation/DetourNavMesh.h>
@@ -109,13 +110,17 @@ bool NavigationSystem::IsBuilt() const { return mesh_ != nullptr; }
 
 dtNavMesh* NavigationSystem::DetourNavMesh() const { return mesh_ ? mesh_->navMesh : nullptr; }
 
+NavFloorShape NavigationSystem::ShapeOf(const NavFloor& floor) {
+    const Transform& t = floor.transform();
+    return {t.Position(), floor.Size(), YawOf(t)};
+}
+
 void NavigationSystem::BuildFromScenes() {
     std::vector<NavFloorShape> floors;
     std::vector<NavObstacleShape> obstacles;
     for (NavFloor* floor : runtime_.FindObjectsOfType<NavFloor>()) {
         if (!floor->Enabled()) continue;
-        const Transform& t = floor->transform();
-        floors.push_back({t.Position(), floor->Size(), YawOf(t)});
+        floors.push_back(ShapeOf(*floor));
     }
     for (NavObstacle* obstacle : runtime_.FindObjectsOfType<NavObstacle>()) {
         if (!obstacle->Enabled()) continue;
@@ -123,6 +128,17 @@ void NavigationSystem::BuildFromScenes() {
         obstacles.push_back({t.TransformPoint(obstacle->Center()), obstacle->Size(), YawOf(t)});
     }
     Build(floors, obstacles);
+}
+
+void NavigationSystem::BuildFromScenes(const std::function<void()>& accept) {
+    std::unique_ptr<Mesh> previous = std::move(mesh_);
+    try {
+        BuildFromScenes();
+        if (accept) accept();
+    } catch (...) {
+        mesh_ = std::move(previous);
+        throw;
+    }
 }
 
 void NavigationSystem::Build(const std::vector<NavFloorShape>& floors, const std::vector<NavObstacleShape>& obstacles) {
@@ -269,6 +285,57 @@ void NavigationSystem::Build(const std::vector<NavFloorShape>& floors, const std
     mesh->filter.setIncludeFlags(0xffff);
     mesh->filter.setExcludeFlags(0);
     mesh_ = std::move(mesh);
+}
+
+bool NavigationSystem::HasWalkableArea(const NavFloorShape& floor) const {
+    if (!mesh_ || !Finite(floor.center) || !std::isfinite(floor.yawDegrees)) return false;
+    const float hx = floor.size.x / 2, hz = floor.size.y / 2;
+    if (!(hx > 0) || !(hz > 0)) return false;
+    const float a = floor.yawDegrees * 3.14159265358979f / 180.0f;
+    const float cs = std::cos(a), sn = std::sin(a);
+    const float center[3] = {floor.center.x, floor.center.y, floor.center.z};
+    const float half[3] = {std::fabs(hx * cs) + std::fabs(hz * sn), settings_.agentMaxClimb + settings_.cellHeight,
+                           std::fabs(hx * sn) + std::fabs(hz * cs)};
+    constexpr int kMaxPolys = 512;
+    dtPolyRef refs[kMaxPolys];
+    int count = 0;
+    if (dtStatusFailed(mesh_->query->queryPolygons(center, half, &mesh_->filter, refs, &count, kMaxPolys)))
+        return false;
+    // Two convex shapes overlap when no axis separates them (the rectangle's two and the polygon's edge normals);
+    // an overlap thinner than this along any axis is a neighbour's polygon touching the edge.
+    constexpr float kMinOverlap = 0.05f;
+    for (int i = 0; i < count; ++i) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusFailed(mesh_->navMesh->getTileAndPolyByRef(refs[i], &tile, &poly))) continue;
+        // The polygon in the floor's own frame, where the floor is [-hx, hx] x [-hz, hz].
+        std::vector<std::pair<float, float>> local;
+        for (int k = 0; k < poly->vertCount; ++k) {
+            const float* v = &tile->verts[poly->verts[k] * 3];
+            const float dx = v[0] - floor.center.x, dz = v[2] - floor.center.z;
+            local.emplace_back(dx * cs - dz * sn, dx * sn + dz * cs);
+        }
+        if (local.size() < 3) continue;
+        auto overlaps = [&](float ax, float az) {
+            float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+            for (const auto& [x, z] : local) {
+                const float p = x * ax + z * az;
+                lo = std::min(lo, p);
+                hi = std::max(hi, p);
+            }
+            const float r = std::fabs(ax) * hx + std::fabs(az) * hz;
+            return std::min(hi, r) - std::max(lo, -r) > kMinOverlap;
+        };
+        bool separated = !overlaps(1, 0) || !overlaps(0, 1);
+        for (std::size_t k = 0; k < local.size() && !separated; ++k) {
+            const auto& [x0, z0] = local[k];
+            const auto& [x1, z1] = local[(k + 1) % local.size()];
+            const float ex = x1 - x0, ez = z1 - z0, len = std::sqrt(ex * ex + ez * ez);
+            if (len > 1e-6f) separated = !overlaps(-ez / len, ex / len);
+        }
+        if (!separated) return true;
+    }
+    return false;
 }
 
 bool NavigationSystem::SamplePosition(Vector3 position, Vector3& onMesh) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@ class dtNavMeshQuery;
 
 namespace Engine {
 
+class NavFloor;
 class NavMeshAgent;
 class Runtime;
 
@@ -66,8 +68,16 @@ public:
     // Builds from the NavFloor and NavObstacle components on active objects of the loaded scenes.
     // Throws NavMeshBuildError when there is nothing to walk on; the previous mesh is kept then.
     void BuildFromScenes();
+    // The same, then accept() judges the new mesh (HasWalkableArea and the like); when the build or accept throws,
+    // the previous mesh is put back and the exception passes on.
+    void BuildFromScenes(const std::function<void()>& accept);
+    // The rectangle a floor component stands for in world space.
+    static NavFloorShape ShapeOf(const NavFloor& floor);
     void Build(const std::vector<NavFloorShape>& floors, const std::vector<NavObstacleShape>& obstacles);
     bool IsBuilt() const;
+    // Whether the built mesh covers some of the floor's rectangle (more than a sliver along its edges): false for a
+    // floor that is narrower than an agent, covered by obstacles, or when there is no mesh.
+    bool HasWalkableArea(const NavFloorShape& floor) const;
     const NavBuildSettings& Settings() const { return settings_; }
 
     // A path from the mesh point nearest `from` to the one nearest `to`. Complete when it reaches `to`, partial

@@ -3,6 +3,8 @@
 #include "engine/Scenes/EngineComponents.h"
 
 #include "engine/Audio/AudioSource.h"
+#include "engine/Rendering/RenderingComponents.h"
+#include "engine/Scenes/WorldComponents.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
@@ -193,6 +195,9 @@ void RegisterEngineComponents(ComponentRegistry& r) {
             const Vector2 size = f.Read<Vector2>();
             c.SetPixelSize(size.x, size.y);
         });
+
+    RegisterWorldComponents(r);
+    RegisterRenderingComponents(r);
 }
 
 }  // namespace Engine

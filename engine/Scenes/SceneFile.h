@@ -1,7 +1,8 @@
 // A scene file under data/Scenes/ (JSON): objects with their transforms, active flags and components, nested
 // or in a flat list with parent paths, references by path, and templates. See data/README.md, "Scene files".
 // Loading runs in passes: every object and component is created, then every field is bound (so a reference
-// may point forward), then the objects are activated, so creation hooks see their fields.
+// may point forward), then the objects are activated, so creation hooks see their fields; a file that declares
+// navigation floors or obstacles then rebuilds the navigation mesh (SceneNavigation.h).
 #pragma once
 
 #include <memory>

@@ -1,11 +1,13 @@
 // Loading passes: create objects and components (overrides of template copies merged in), bind every field,
-// then activate the objects at the top of the load.
+// then activate the objects at the top of the load; a file that declares navigation floors then makes the mesh.
 #include "engine/Scenes/SceneLoader.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 #include "engine/Core/Runtime.h"
+#include "engine/Navigation/NavFloor.h"
+#include "engine/Navigation/NavObstacle.h"
 #include "engine/Scenes/FieldReader.h"
 #include "engine/Scenes/SceneFileError.h"
 
@@ -169,7 +171,10 @@ void SceneLoader::Guarded(F&& body) {
     try {
         body();
         BindAll();
+        DeclaredNavigation navigation;
+        if (buildNavigation_) navigation = Declared();
         Activate();
+        BuildSceneNavigation(Runtime::Current(), document_->file, navigation);
     } catch (...) {
         // A failed load leaves nothing of itself alive.
         if (Runtime* runtime = Runtime::Current())
@@ -179,6 +184,8 @@ void SceneLoader::Guarded(F&& body) {
 }
 
 std::vector<GameObject*> SceneLoader::LoadObjects(GameObject* parent) {
+    // A file's floors make a new mesh; a template copied at run time (a pooled bus) does not.
+    buildNavigation_ = true;
     Guarded([&] {
         auto it = document_->root.find("objects");
         if (it == document_->root.end()) return;
@@ -455,6 +462,15 @@ void SceneLoader::Bind(const Pending& p) {
 }
 
 // ---- pass 3: activation ----
+
+DeclaredNavigation SceneLoader::Declared() const {
+    DeclaredNavigation declared;
+    for (const Pending& p : pending_) {
+        if (auto* floor = dynamic_cast<NavFloor*>(p.component)) declared.floors.emplace_back(floor);
+        if (auto* obstacle = dynamic_cast<NavObstacle*>(p.component)) declared.obstacles.emplace_back(obstacle);
+    }
+    return declared;
+}
 
 void SceneLoader::Activate() {
     for (auto& [object, active] : roots_) object->SetActive(active);

@@ -10,6 +10,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Scenes/ComponentRegistry.h"
 #include "engine/Scenes/SceneDocument.h"
+#include "engine/Scenes/SceneNavigation.h"
 
 namespace Engine {
 
@@ -67,6 +68,7 @@ private:
     void BindAll();
     void Bind(const Pending& pending);
     void Activate();
+    DeclaredNavigation Declared() const;
     [[noreturn]] void Fail(const std::string& path, const std::string& field, const std::string& reason) const;
 
     std::shared_ptr<const SceneDocument> document_;
@@ -78,6 +80,7 @@ private:
     std::unordered_set<const GameObject*> created_;
     std::vector<std::pair<GameObject*, bool>> roots_;  // objects of this load whose parent is not, with their flag
     std::vector<GameObject*> top_;
+    bool buildNavigation_ = false;
 };
 
 }  // namespace Engine

@@ -24,6 +24,27 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return q;
 }
 
+// The remainder of FloorDiv, without forming the product that overflows at the low end of the range.
+std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
+    const std::int64_t r = a % b;
+    return r != 0 && ((r < 0) != (b < 0)) ? r + b : r;
+}
+
+// Held at the ends of the 64-bit range: calendar dates far outside the tick range end there instead of wrapping.
+std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return sum;
+}
+
+std::int64_t SaturatingProduct(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    return product;
+}
+
 }  // namespace
 
 std::string CivilTime::ToString() const {
@@ -41,7 +62,13 @@ double SystemWallClock::SteadyMilliseconds() const {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-void FakeWallClock::AdvanceSeconds(double seconds) { now_ += WallClock::FromSeconds(seconds); }
+void FakeWallClock::Advance(Ticks by) {
+    now_ = WallClock::AddSaturating(now_, by);
+}
+
+void FakeWallClock::AdvanceSeconds(double seconds) {
+    Advance(WallClock::FromSeconds(seconds));
+}
 
 IWallClock& WallClock::Current() { return *CurrentClock(); }
 
@@ -94,13 +121,14 @@ CivilTime WallClock::ToUtcCivil(Instant t) {
     c.hour = static_cast<int>(secondOfDay / 3600);
     c.minute = static_cast<int>(secondOfDay % 3600 / 60);
     c.second = static_cast<int>(secondOfDay % 60);
-    c.subTicks = ticks - seconds * kTicksPerSecond;
+    c.subTicks = FloorMod(ticks, kTicksPerSecond);
     return c;
 }
 
 Instant WallClock::FromUtcCivil(const CivilTime& c) {
-    const std::int64_t seconds = DaysFromCivil(c.year, c.month, c.day) * 86400 + c.hour * 3600LL + c.minute * 60LL + c.second;
-    return Instant{Ticks{seconds * kTicksPerSecond + c.subTicks}};
+    const std::int64_t seconds = SaturatingSum(SaturatingProduct(DaysFromCivil(c.year, c.month, c.day), 86400),
+                                               c.hour * 3600LL + c.minute * 60LL + c.second);
+    return Instant{Ticks{SaturatingSum(SaturatingProduct(seconds, kTicksPerSecond), c.subTicks)}};
 }
 
 CivilTime WallClock::ToLocal(Instant t) {
@@ -117,7 +145,7 @@ CivilTime WallClock::ToLocal(Instant t) {
     c.hour = tm.tm_hour;
     c.minute = tm.tm_min;
     c.second = tm.tm_sec;
-    c.subTicks = ticks - seconds * kTicksPerSecond;
+    c.subTicks = FloorMod(ticks, kTicksPerSecond);
     return c;
 }
 
@@ -132,7 +160,7 @@ Instant WallClock::FromLocal(const CivilTime& c) {
     tm.tm_isdst = -1;  // let the zone rules decide
     tzset();
     const std::time_t tt = std::mktime(&tm);
-    return Instant{Ticks{static_cast<std::int64_t>(tt) * kTicksPerSecond + c.subTicks}};
+    return Instant{Ticks{SaturatingSum(SaturatingProduct(static_cast<std::int64_t>(tt), kTicksPerSecond), c.subTicks)}};
 }
 
 int WallClock::DayOfWeek(const CivilTime& c) {
@@ -142,7 +170,17 @@ int WallClock::DayOfWeek(const CivilTime& c) {
 }
 
 Ticks WallClock::FromSeconds(double seconds) {
-    return Ticks{static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(kTicksPerSecond)))};
+    if (std::isnan(seconds)) return Ticks{0};
+    const double ticks = seconds * static_cast<double>(kTicksPerSecond);
+    // 2^63 as a double; every double below it converts exactly.
+    constexpr double limit = 9223372036854775808.0;
+    if (ticks >= limit) return Ticks::max();
+    if (ticks <= -limit) return Ticks::min();
+    return Ticks{static_cast<std::int64_t>(std::llround(ticks))};
+}
+
+Instant WallClock::AddSaturating(Instant t, Ticks by) {
+    return Instant{Ticks{SaturatingSum(t.time_since_epoch().count(), by.count())}};
 }
 
 }  // namespace Engine

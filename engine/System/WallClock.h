@@ -48,7 +48,7 @@ public:
     Instant NowUtc() const override { return now_; }
     double SteadyMilliseconds() const override { return steadyMs_; }
     void Set(Instant now) { now_ = now; }
-    void Advance(Ticks by) { now_ += by; }
+    void Advance(Ticks by);  // held at the ends of the tick range
     void AdvanceSeconds(double seconds);
     void SetSteady(double ms) { steadyMs_ = ms; }
     void AdvanceSteady(double ms) { steadyMs_ += ms; }
@@ -69,7 +69,7 @@ public:
     static std::int64_t ToFileTime(Instant t);
     static Instant FromFileTime(std::int64_t fileTime);
 
-    // Zone-free conversions: the civil time read as UTC.
+    // Zone-free conversions: the civil time read as UTC. A date beyond the tick range is held at its end.
     static CivilTime ToUtcCivil(Instant t);
     static Instant FromUtcCivil(const CivilTime& c);
 
@@ -84,7 +84,10 @@ public:
     static void CivilFromDays(std::int64_t days, int& year, int& month, int& day);
 
     static double Seconds(Ticks d) { return std::chrono::duration<double>(d).count(); }
+    // Rounded to ticks; NaN is 0 and a count beyond the tick range is held at its end.
     static Ticks FromSeconds(double seconds);
+    // t + by, held at the ends of the tick range instead of overflowing.
+    static Instant AddSaturating(Instant t, Ticks by);
 };
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
-// Desktop window over SDL2: feeds mouse and keys to the engine input, and draws the interface canvases
-// (rectangles, fills, texts with their colour runs, masks) each frame.
+// Desktop window over SDL2: owns the window and feeds its mouse and keys to the engine input. Drawing into it
+// is the renderer's (engine/Rendering/SdlRenderer.h).
 #pragma once
 
 #include <memory>
 #include <string>
+
+struct SDL_Window;
 
 namespace Engine {
 
@@ -18,9 +20,8 @@ public:
     bool Open(const std::string& title, int width, int height);
     // Handles pending events; returns false once the player closed the window.
     bool Pump();
-    // Draws the interface and presents the frame.
-    void Present();
     bool IsOpen() const;
+    SDL_Window* Handle() const;
 
 private:
     struct Impl;

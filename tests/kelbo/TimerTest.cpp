@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +276,21 @@ TEST_F(TimeTimerTest, ReduceAndStop) {
     timer.Reduce(500);
     EXPECT_EQ(rec.Take(), (Lines{"Stopped()"}));
     EXPECT_EQ(ticker->Tick.Count(), 0u);
+}
+
+// Each addition is kept to a few thousand years; many of them stop at the last date instead of wrapping.
+TEST_F(TimeTimerTest, AdditionsBeyondTheLastDateStopThere) {
+    TimeTimer timer;
+    for (int i = 0; i < 20; ++i) timer.Add(1e12);
+    EXPECT_TRUE(timer.IsActive());
+    const double left = timer.LeftTime();
+    EXPECT_DOUBLE_EQ(left, Engine::WallClock::Seconds(Engine::Instant{Engine::Ticks::max()} - clock->NowUtc()));
+    // The record keeps the time left within the same few thousand years.
+    EXPECT_EQ(timer.GetData().EndDate, FileTimeIn(1e11));
+
+    timer.Reduce(1e12);
+    EXPECT_TRUE(timer.IsActive());
+    EXPECT_LT(timer.LeftTime(), left);
 }
 
 TEST_F(TimeTimerTest, RestoresFromItsRecord) {

@@ -8,6 +8,7 @@
 #include "Kelbo/Localization/StringFormat.h"
 #include "Kelbo/Localization/SystemLanguage.h"
 #include "Kelbo/Settings/GameSettings.h"
+#include "engine/Resources/ConfigChecker.h"
 #include "engine/Resources/Resources.h"
 #include "engine/System/Log.h"
 
@@ -91,12 +92,14 @@ void Localization::LoadLanguage(int language) {
 }
 
 void Localization::Fill(const std::string& text, const std::string& path) {
-    Kelbo::Common::ListHolder<NodeLocalization> file;
+    Engine::Json json;
     try {
-        file = Engine::ParseJson(text, path).get<Kelbo::Common::ListHolder<NodeLocalization>>();
+        json = Engine::ParseJson(text, path);
     } catch (const std::exception& e) {
         throw Engine::ResourceError(path + ": " + e.what());
     }
+    auto file =
+        Engine::ConfigChecker::Convert<Kelbo::Common::ListHolder<NodeLocalization>>(json, Engine::ConfigChecker(path));
     for (NodeLocalization& node : file.Values) {
         auto [it, added] = _localizationValues.try_emplace(ToLowerKey(node.Key), std::move(node.Value));
         // A data error, but one bad entry must not leave the rest of the table unread.

@@ -14,10 +14,14 @@ struct DateTimeNotificationData {
     int Hours = 0;
     int Minutes = 0;
 
-    // Computed in 64 bits, so that no count of days overflows.
+    // Minutes in 64 bits (no count of days overflows them); the ticks are held at the ends of their range.
     Engine::Ticks GetTimeSpan() const {
         const std::int64_t totalMinutes = (static_cast<std::int64_t>(Days) * 24 + Hours) * 60 + Minutes;
-        return std::chrono::duration_cast<Engine::Ticks>(std::chrono::minutes(totalMinutes));
+        constexpr std::int64_t ticksPerMinute = std::chrono::duration_cast<Engine::Ticks>(std::chrono::minutes(1)).count();
+        std::int64_t ticks = 0;
+        if (__builtin_mul_overflow(totalMinutes, ticksPerMinute, &ticks))
+            return totalMinutes > 0 ? Engine::Ticks::max() : Engine::Ticks::min();
+        return Engine::Ticks{ticks};
     }
 };
 

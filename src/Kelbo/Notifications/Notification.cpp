@@ -60,7 +60,8 @@ std::vector<int> Notification::ScheduleAll() {
             Engine::LocalNotification notification;
             notification.title = Localize(data.KeyLocTitle);
             notification.text = Localize(data.KeyLocText);
-            notification.fireTime = Engine::WallClock::Now() + data.TimeNotification.GetTimeSpan();
+            notification.fireTime =
+                Engine::WallClock::AddSaturating(Engine::WallClock::Now(), data.TimeNotification.GetTimeSpan());
             notification.channelId = _channelId;
             id = service.SendNotification(notification);
         } catch (const std::exception& e) {

@@ -120,4 +120,51 @@ TEST(WallClock, ExtremeFileTimesSaturateInsteadOfOverflowing) {
               std::numeric_limits<std::int64_t>::max());
 }
 
+TEST(WallClock, AdditionsAndConversionsAreHeldAtTheEndsOfTheTickRange) {
+    using Engine::Instant;
+    using Engine::Ticks;
+    const Instant latest{Ticks::max()};
+    const Instant earliest{Ticks::min()};
+    EXPECT_EQ(WallClock::AddSaturating(latest - Ticks{1}, Ticks{5}), latest);
+    EXPECT_EQ(WallClock::AddSaturating(earliest + Ticks{1}, Ticks{-5}), earliest);
+    EXPECT_EQ(WallClock::AddSaturating(latest, Ticks::max()), latest);
+    EXPECT_EQ(WallClock::AddSaturating(earliest, Ticks::min()), earliest);
+    EXPECT_EQ(WallClock::AddSaturating(latest, Ticks{-1}), latest - Ticks{1});
+    EXPECT_EQ(WallClock::AddSaturating(Instant{Ticks{7}}, Ticks{-10}), Instant{Ticks{-3}});
+
+    EXPECT_EQ(WallClock::FromSeconds(1e300), Ticks::max());
+    EXPECT_EQ(WallClock::FromSeconds(-1e300), Ticks::min());
+    EXPECT_EQ(WallClock::FromSeconds(std::numeric_limits<double>::infinity()), Ticks::max());
+    EXPECT_EQ(WallClock::FromSeconds(std::numeric_limits<double>::quiet_NaN()), Ticks{0});
+    EXPECT_EQ(WallClock::FromSeconds(1.5), Ticks{15'000'000});
+
+    Engine::FakeWallClock clock(latest - Ticks{10});
+    clock.Advance(Ticks{100});
+    EXPECT_EQ(clock.NowUtc(), latest);
+    clock.AdvanceSeconds(1e30);
+    EXPECT_EQ(clock.NowUtc(), latest);
+    clock.Set(earliest + Ticks{10});
+    clock.AdvanceSeconds(-1.0);
+    EXPECT_EQ(clock.NowUtc(), earliest);
+
+    // Calendar dates far outside the range of ticks.
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    EXPECT_EQ(WallClock::FromUtcCivil(CivilTime{most, 12, 31, 23, 59, 59, 9'999'999}), latest);
+    EXPECT_EQ(WallClock::FromUtcCivil(CivilTime{least, 1, 1, 0, 0, 0, 0}), earliest);
+    EXPECT_EQ(WallClock::FromUtcCivil(CivilTime{2024, 1, 1, most, most, most, 0}), latest);
+    // And back: the ends of the range are still dates.
+    EXPECT_GT(WallClock::ToUtcCivil(latest).year, 29'000);
+    EXPECT_LT(WallClock::ToUtcCivil(earliest).year, -25'000);
+
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "UTC", 1);
+    EXPECT_EQ(WallClock::FromLocal(CivilTime{100'000'000, 1, 1, 0, 0, 0, 0}), latest);
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+}
+
 }  // namespace

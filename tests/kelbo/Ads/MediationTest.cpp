@@ -245,7 +245,13 @@ TEST(MediationSettingsTest, DefaultsUnlessTheAssetSaysOtherwise) {
     EXPECT_TRUE(read.IsTestMode);
 
     std::ofstream(root / "Ads" / "MediationSettings.json") << R"({"AppKey":5})";
-    EXPECT_THROW(MediationSettings::Load(), Engine::ResourceError);
+    try {
+        (void)MediationSettings::Load();
+        ADD_FAILURE() << "a number for the app key loaded";
+    } catch (const Engine::ResourceError& e) {
+        EXPECT_EQ(std::string(e.what()), (root / "Ads" / "MediationSettings.json").string() +
+                                             ": field AppKey: type must be string, but is number");
+    }
 
     Engine::Resources::SetRoot("");
     std::filesystem::remove_all(root);

@@ -139,6 +139,21 @@ TEST_F(LocalizationLoad, MalformedFileFailsNamingIt) {
     }
 }
 
+TEST_F(LocalizationLoad, ATextOfTheWrongKindFailsNamingItsEntry) {
+    files.Raw("German", R"({"Values":[{"Key":"a","Value":"x"},{"Key":"b","Value":5}]})");
+    scene.AddSettings(Scene::Chosen(English));
+    Localization* l = scene.AddLocalization();
+    try {
+        l->SetLanguage(static_cast<int>(SystemLanguage::German));
+        FAIL() << "a number for a text must not load";
+    } catch (const Engine::ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("Localization/German"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(": field Values[1].Value: type must be string, but is number"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 // The determinant's choice from the settings, the device language table included.
 struct DeterminantCase {
     const char* title;

@@ -1,6 +1,7 @@
 // Reminders: scheduling at start, on pause and on a language change, in the player's language.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,24 @@ TEST(DateTimeNotificationDataTest, TheDelayAddsDaysHoursAndMinutes) {
     EXPECT_EQ(DateTimeNotificationData({3, 0, 0}).GetTimeSpan(), std::chrono::hours(72));
     // Far beyond what 32 bits of minutes would hold in ticks.
     EXPECT_EQ(DateTimeNotificationData({5000, 1, 1}).GetTimeSpan(), std::chrono::minutes(5000LL * 1440 + 61));
+}
+
+TEST(DateTimeNotificationDataTest, ADelayBeyondTheTickRangeIsHeldAtItsEnd) {
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    EXPECT_EQ(DateTimeNotificationData({most, most, most}).GetTimeSpan(), Engine::Ticks::max());
+    EXPECT_EQ(DateTimeNotificationData({least, 0, 0}).GetTimeSpan(), Engine::Ticks::min());
+    // The largest delay in range is still exact: 10,675,199 days are just under the limit.
+    EXPECT_EQ(DateTimeNotificationData({10'675'199, 0, 0}).GetTimeSpan(), std::chrono::hours(10'675'199LL * 24));
+}
+
+TEST_F(NotificationTest, AReminderFarBeyondTheLastDateFiresAtTheLastDateAndTheOthersStillGo) {
+    scene.AddLocalization();
+    const int most = std::numeric_limits<int>::max();
+    AddNotification({{"come.back", "money.waits", {most, 0, 0}}, {"come.back", "money.waits", {0, 1, 0}}});
+    ASSERT_EQ(service->Sent().size(), 2u);
+    EXPECT_EQ(service->Sent()[0].second.fireTime, Engine::Instant{Engine::Ticks::max()});
+    EXPECT_EQ(service->Sent()[1].second.fireTime, At(1, 11, 0));
 }
 
 }  // namespace

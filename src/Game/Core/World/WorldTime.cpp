@@ -73,8 +73,9 @@ void WorldTime::OnTick() {
 void WorldTime::Advance(double worldSeconds) {
     if (!(worldSeconds > 0.0)) return;
     const double milliseconds = std::min(std::round(worldSeconds * 1000.0), kLongestStepMilliseconds);
-    const Engine::Instant target =
-        _value + Engine::Ticks{static_cast<std::int64_t>(milliseconds) * kTicksPerMillisecond};
+    // Held at the end of the tick range: a saved time near it must not wrap to the distant past.
+    const Engine::Instant target = Engine::WallClock::AddSaturating(
+        _value, Engine::Ticks{static_cast<std::int64_t>(milliseconds) * kTicksPerMillisecond});
 
     // Every minute boundary passed before the last one is published on its own, with the clock standing on it.
     const std::int64_t fromMinute = FloorDiv(_value.time_since_epoch().count(), kTicksPerMinute);

@@ -1,7 +1,7 @@
 // Lookup and loading of the metric display records.
 #include "Game/Improved/Data/ImprovedMetricConfig.h"
 
-#include "engine/Resources/Resources.h"
+#include "engine/Resources/ConfigChecker.h"
 
 namespace Game::Improved::Data {
 
@@ -12,13 +12,7 @@ ImprovedMetricData ImprovedMetricConfig::Get(ImprovedBonusType type) const {
 }
 
 ImprovedMetricConfig ImprovedMetricConfig::Load(const std::string& path) {
-    std::optional<Engine::Json> json = Engine::Resources::LoadJson(path);
-    if (!json) throw Engine::ResourceError(path + ": the metric configuration is missing");
-    try {
-        return json->get<ImprovedMetricConfig>();
-    } catch (const std::exception& e) {
-        throw Engine::ResourceError(path + ": " + e.what());
-    }
+    return Engine::ConfigChecker::ReadFile<ImprovedMetricConfig>(path, "the metric configuration is missing");
 }
 
 }  // namespace Game::Improved::Data

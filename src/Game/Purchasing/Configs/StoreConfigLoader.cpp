@@ -8,35 +8,20 @@
 
 #include "Game/Purchasing/Data/Paths.h"
 #include "Kelbo/Ads/Disabling/DisabledAds.h"
+#include "engine/Resources/ConfigChecker.h"
 #include "engine/Resources/Resources.h"
 
 namespace Game::Purchasing::Configs {
 
 using Data::PaymentType;
 using Data::RewardType;
+using Engine::ConfigChecker;
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& file, const std::string& what) {
-    throw Engine::ResourceError(file + ": " + what);
-}
-
-void Require(bool ok, const std::string& file, const std::string& what) {
-    if (!ok) Fail(file, what);
-}
-
-std::string AssetFile(const std::string& path) { return Engine::Resources::Root() + "/" + path + ".json"; }
-
 template <class T>
 T ReadAsset(const std::string& path) {
-    const std::string file = AssetFile(path);
-    std::optional<Engine::Json> json = Engine::Resources::LoadJson(path);
-    if (!json) Fail(file, "the asset is missing");
-    try {
-        return json->get<T>();
-    } catch (const std::exception& e) {
-        Fail(file, e.what());
-    }
+    return ConfigChecker::ReadFile<T>(path, "the asset is missing");
 }
 
 // The reward types the accrual pays for a store offer.
@@ -54,14 +39,17 @@ bool IsPaidReward(RewardType type) {
     }
 }
 
-std::string OfferAt(const SingleOfferConfig& offer) { return "offer " + std::to_string(offer.Id) + ": "; }
+Engine::ConfigChecker OfferAt(const std::string& file, const SingleOfferConfig& offer) {
+    return Engine::ConfigChecker::Record(file, "offer", offer.Id);
+}
 
 void ValidateOffers(const SingleOfferSetConfig& config, const std::string& file) {
-    Require(!config.Offers.empty(), file, "the section has no offers");
+    ConfigChecker(file).Require(!config.Offers.empty(), "the section has no offers");
     std::set<int> ids;
     for (const SingleOfferConfig& offer : config.Offers) {
-        Require(ids.insert(offer.Id).second, file, OfferAt(offer) + "the offer id is used twice");
-        Require(offer.Count > 0, file, OfferAt(offer) + "Count must be above 0");
+        const Engine::ConfigChecker check = OfferAt(file, offer);
+        check.Require(ids.insert(offer.Id).second, "the offer id is used twice");
+        check.AboveZero(offer.Count, "Count");
     }
 }
 
@@ -86,19 +74,22 @@ FreeChestConfig StoreConfigLoader::ReadFreeChest() {
 std::vector<StoreConfigLoader::ManagerEntry> StoreConfigLoader::ReadManagers() {
     std::vector<ManagerEntry> entries;
     for (const Engine::ResourceAsset& asset : Engine::Resources::LoadAll(ManagersFolder))
-        entries.push_back({asset.file, Engine::Resources::Read<ManagerOfferConfig>(asset)});
+        entries.push_back({asset.file, Engine::ConfigChecker::Read<ManagerOfferConfig>(asset, "manager")});
     return entries;
 }
 
 StoreConfigs StoreConfigLoader::Load() {
     StoreConfigs configs;
-    const std::string gemsFile = AssetFile(std::string(Data::Paths::Gems) + SingleOfferSetConfig::AssetName);
+    const std::string gemsFile =
+        ConfigChecker::AssetFile(std::string(Data::Paths::Gems) + SingleOfferSetConfig::AssetName);
     configs.Gems = ReadOfferSet(Data::Paths::Gems);
     ValidateGems(configs.Gems, gemsFile);
     configs.Chests = ReadOfferSet(Data::Paths::Chests);
-    ValidateChests(configs.Chests, AssetFile(std::string(Data::Paths::Chests) + SingleOfferSetConfig::AssetName));
+    ValidateChests(configs.Chests,
+                   ConfigChecker::AssetFile(std::string(Data::Paths::Chests) + SingleOfferSetConfig::AssetName));
     configs.FreeChest = ReadFreeChest();
-    ValidateFreeChest(configs.FreeChest, AssetFile(std::string(Data::Paths::Chests) + FreeChestConfig::AssetName));
+    ValidateFreeChest(configs.FreeChest,
+                      ConfigChecker::AssetFile(std::string(Data::Paths::Chests) + FreeChestConfig::AssetName));
     std::vector<ManagerEntry> managers = ReadManagers();
     ValidateManagers(managers);
     ValidateProductIds(configs.Gems, gemsFile, managers);
@@ -107,27 +98,29 @@ StoreConfigs StoreConfigLoader::Load() {
 }
 
 void StoreConfigLoader::ValidateGems(const SingleOfferSetConfig& config, const std::string& file) {
-    Require(config.PaymentType == PaymentType::RealCurrency, file, "gem packs are paid in real currency (3)");
+    ConfigChecker(file).Require(config.PaymentType == PaymentType::RealCurrency,
+                                "gem packs are paid in real currency (3)");
     ValidateOffers(config, file);
     for (const SingleOfferConfig& offer : config.Offers) {
-        Require(!offer.ProductId.empty(), file, OfferAt(offer) + "ProductId is empty");
-        Require(IsPaidReward(offer.RewardType), file,
-                OfferAt(offer) + "RewardType " + std::to_string(static_cast<int>(offer.RewardType)) +
-                    " pays nothing for a store offer");
+        const Engine::ConfigChecker check = OfferAt(file, offer);
+        check.Require(!offer.ProductId.empty(), "ProductId is empty");
+        check.Require(IsPaidReward(offer.RewardType), "RewardType " +
+                                                          std::to_string(static_cast<int>(offer.RewardType)) +
+                                                          " pays nothing for a store offer");
     }
 }
 
 void StoreConfigLoader::ValidateChests(const SingleOfferSetConfig& config, const std::string& file) {
-    Require(config.PaymentType == PaymentType::HardCurrency, file, "chest packs are paid in gems (2)");
+    ConfigChecker(file).Require(config.PaymentType == PaymentType::HardCurrency, "chest packs are paid in gems (2)");
     ValidateOffers(config, file);
-    for (const SingleOfferConfig& offer : config.Offers)
-        Require(offer.Price > 0, file, OfferAt(offer) + "Price must be above 0");
+    for (const SingleOfferConfig& offer : config.Offers) OfferAt(file, offer).AboveZero(offer.Price, "Price");
 }
 
 void StoreConfigLoader::ValidateFreeChest(const FreeChestConfig& config, const std::string& file) {
-    Require(config.CountChestPerDay > 0, file, "CountChestPerDay must be above 0");
-    Require(config.PauseBetweenInSeconds >= 0, file, "PauseBetweenInSeconds must not be negative");
-    Require(config.Compensation >= 0, file, "Compensation must not be negative");
+    const Engine::ConfigChecker check(file);
+    check.AboveZero(config.CountChestPerDay, "CountChestPerDay");
+    check.NotNegative(config.PauseBetweenInSeconds, "PauseBetweenInSeconds");
+    check.NotNegative(config.Compensation, "Compensation");
 }
 
 void StoreConfigLoader::ValidateManagers(const std::vector<ManagerEntry>& entries) {
@@ -135,27 +128,27 @@ void StoreConfigLoader::ValidateManagers(const std::vector<ManagerEntry>& entrie
     std::map<int, const std::string*> orders;
     for (const ManagerEntry& entry : entries) {
         const ManagerOfferConfig& m = entry.config;
-        const std::string at = "manager " + std::to_string(m.Id) + ": ";
+        const Engine::ConfigChecker check = Engine::ConfigChecker::Record(entry.file, "manager", m.Id);
         if (auto [it, added] = ids.emplace(m.Id, &entry.file); !added)
-            Fail(entry.file, at + "the manager id is also used by " + *it->second);
+            check.Fail("the manager id is also used by " + *it->second);
         if (auto [it, added] = orders.emplace(m.OrderId, &entry.file); !added)
-            Fail(entry.file, at + "OrderId " + std::to_string(m.OrderId) + " is also used by " + *it->second);
-        Require(!m.ProductId.empty(), entry.file, at + "ProductId is empty");
-        Require(m.Bonuses.size() >= 3, entry.file,
-                at + "Bonuses must list the profit bonus, the offline time and the special effect, in this order");
+            check.Fail("OrderId " + std::to_string(m.OrderId) + " is also used by " + *it->second);
+        check.Require(!m.ProductId.empty(), "ProductId is empty");
+        check.Require(m.Bonuses.size() >= 3,
+                      "Bonuses must list the profit bonus, the offline time and the special effect, in this order");
         const ManagerBonusData& profit = m.Bonuses[0];
-        Require(profit.RewardType == RewardType::ManagerBonus, entry.file,
-                at + "the first bonus must be the profit bonus (RewardType 5)");
-        Require(std::isfinite(profit.BonusValue) && profit.BonusValue >= 0.0, entry.file,
-                at + "the profit bonus must be a number of at least 0");
+        check.Require(profit.RewardType == RewardType::ManagerBonus,
+                      "the first bonus must be the profit bonus (RewardType 5)");
+        check.Require(std::isfinite(profit.BonusValue) && profit.BonusValue >= 0.0,
+                      "the profit bonus must be a number of at least 0");
         const ManagerBonusData& offline = m.Bonuses[1];
-        Require(offline.RewardType == RewardType::OfflineEaringsTime, entry.file,
-                at + "the second bonus must be the offline time (RewardType 6)");
-        Require(std::isfinite(offline.BonusValue) && offline.BonusValue >= 0.0 &&
-                    offline.BonusValue <= std::numeric_limits<int>::max(),
-                entry.file, at + "the offline time must be a number of seconds from 0 to 2147483647");
-        Require(!m.Bonuses[2].BonusDescription.empty(), entry.file,
-                at + "the third bonus must name the special effect's description");
+        check.Require(offline.RewardType == RewardType::OfflineEaringsTime,
+                      "the second bonus must be the offline time (RewardType 6)");
+        check.Require(std::isfinite(offline.BonusValue) && offline.BonusValue >= 0.0 &&
+                          offline.BonusValue <= std::numeric_limits<int>::max(),
+                      "the offline time must be a number of seconds from 0 to 2147483647");
+        check.Require(!m.Bonuses[2].BonusDescription.empty(),
+                      "the third bonus must name the special effect's description");
     }
 }
 
@@ -164,11 +157,11 @@ void StoreConfigLoader::ValidateProductIds(const SingleOfferSetConfig& gems, con
     std::map<std::string, std::string> sold{{Kelbo::Ads::Disabling::DisabledAds::ProductId, "ad removal"}};
     for (const SingleOfferConfig& offer : gems.Offers)
         if (auto [it, added] = sold.emplace(offer.ProductId, gemsFile); !added)
-            Fail(gemsFile, OfferAt(offer) + "ProductId \"" + offer.ProductId + "\" is also sold by " + it->second);
+            OfferAt(gemsFile, offer).Fail("ProductId \"" + offer.ProductId + "\" is also sold by " + it->second);
     for (const ManagerEntry& entry : managers)
         if (auto [it, added] = sold.emplace(entry.config.ProductId, entry.file); !added)
-            Fail(entry.file, "manager " + std::to_string(entry.config.Id) + ": ProductId \"" + entry.config.ProductId +
-                                 "\" is also sold by " + it->second);
+            Engine::ConfigChecker::Record(entry.file, "manager", entry.config.Id)
+                .Fail("ProductId \"" + entry.config.ProductId + "\" is also sold by " + it->second);
 }
 
 }  // namespace Game::Purchasing::Configs

@@ -7,7 +7,7 @@
 namespace Kelbo::Time::Timer {
 namespace {
 
-// Seconds as clock ticks, kept to a few thousand years so that date arithmetic cannot overflow.
+// Seconds as clock ticks, kept to a few thousand years; sums of them are held at the ends of the tick range.
 Engine::Ticks SecondsToTicks(double seconds) {
     constexpr double limit = 1.0e11;
     if (std::isnan(seconds)) return Engine::Ticks{0};
@@ -47,11 +47,11 @@ void TimeTimer::Add(const Data::TimerData& data) {
 
 void TimeTimer::Add(double seconds) {
     if (_isActive) {
-        _endTime += SecondsToTicks(seconds);
+        _endTime = Engine::WallClock::AddSaturating(_endTime, SecondsToTicks(seconds));
     } else {
         _isActive = true;
         _startTime = Engine::WallClock::Now();
-        _endTime = _startTime + SecondsToTicks(seconds);
+        _endTime = Engine::WallClock::AddSaturating(_startTime, SecondsToTicks(seconds));
         Subscribe();
         _started.Raise();
     }
@@ -67,7 +67,7 @@ void TimeTimer::Stop() {
 
 void TimeTimer::Reduce(double seconds) {
     if (!_isActive) return;
-    _endTime -= SecondsToTicks(seconds);
+    _endTime = Engine::WallClock::AddSaturating(_endTime, -SecondsToTicks(seconds));
     TickStep();
 }
 
@@ -78,7 +78,8 @@ double TimeTimer::GetProgress() const {
 
 Data::TimerData TimeTimer::GetData() const {
     const Engine::Instant now = Engine::WallClock::Now();
-    return {_isActive, Engine::WallClock::ToFileTime(now), Engine::WallClock::ToFileTime(now + SecondsToTicks(_leftTime))};
+    return {_isActive, Engine::WallClock::ToFileTime(now),
+            Engine::WallClock::ToFileTime(Engine::WallClock::AddSaturating(now, SecondsToTicks(_leftTime)))};
 }
 
 void TimeTimer::OnHeartbeat() { TickStep(); }

@@ -5,57 +5,41 @@
 #include <unordered_map>
 
 #include "Game/Core/World/Rooms/RoomStateCollection.h"
+#include "engine/Resources/ConfigChecker.h"
 #include "engine/Resources/Resources.h"
 
 namespace Game::Core::World::Departure::Data {
 
 namespace {
 
-class Checker {
-public:
-    Checker(const std::string& file, int pointId) : _file(file), _pointId(pointId) {}
+// A thing sold for money needs a price; one open from the start is never sold.
+void CheckPrice(const Engine::ConfigChecker& check, double price, bool isOpen) {
+    if (isOpen)
+        check.NotNegative(price, "OpenPrice");
+    else
+        check.AboveZero(price, "OpenPrice");
+}
 
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw Engine::ResourceError(_file + ": departure point " + std::to_string(_pointId) + ": " + what);
-    }
-
-    void Require(bool ok, const std::string& what) const {
-        if (!ok) Fail(what);
-    }
-
-    // A thing sold for money needs a price; one open from the start is never sold.
-    void Price(double price, bool isOpen, const std::string& at) const {
-        if (isOpen)
-            Require(std::isfinite(price) && price >= 0.0, at + "OpenPrice must not be negative");
-        else
-            Require(std::isfinite(price) && price > 0.0, at + "OpenPrice must be above 0");
-    }
-
-    void Route(const RouteConfig& route, int expectedId) const {
-        const std::string at = "route " + std::to_string(route.Id) + ": ";
-        Require(route.Id == expectedId, at + "route ids must run 1, 2, 3... in order (expected " +
-                                            std::to_string(expectedId) + ")");
-        Price(route.OpenPrice, route.IsOpen, at);
-        Require(route.RequiredPrestige >= 0, at + "RequiredPrestige must not be negative");
-        Require(route.Capacity > 0, at + "Capacity must be above 0");
-        Require(std::isfinite(route.TicketPrice) && route.TicketPrice > 0.0, at + "TicketPrice must be above 0");
-        Require(route.DeptTime >= 0, at + "DeptTime must not be negative");
-        // The departure search and the cycle advance by it.
-        Require(route.CycleDeptTime > 0, at + "CycleDeptTime must be above 0");
-        Require(route.BusId >= 0, at + "BusId must not be negative");
-    }
-
-private:
-    const std::string& _file;
-    int _pointId;
-};
+void CheckRoute(const Engine::ConfigChecker& point, const RouteConfig& route, int expectedId) {
+    const Engine::ConfigChecker check = point.Within("route " + std::to_string(route.Id));
+    check.Require(route.Id == expectedId,
+                  "route ids must run 1, 2, 3... in order (expected " + std::to_string(expectedId) + ")");
+    CheckPrice(check, route.OpenPrice, route.IsOpen);
+    check.NotNegative(route.RequiredPrestige, "RequiredPrestige");
+    check.AboveZero(route.Capacity, "Capacity");
+    check.AboveZero(route.TicketPrice, "TicketPrice");
+    check.NotNegative(route.DeptTime, "DeptTime");
+    // The departure search and the cycle advance by it.
+    check.AboveZero(route.CycleDeptTime, "CycleDeptTime");
+    check.NotNegative(route.BusId, "BusId");
+}
 
 }  // namespace
 
 std::vector<DeptPointConfigLoader::Entry> DeptPointConfigLoader::Read(const std::string& folder) {
     std::vector<Entry> entries;
     for (const Engine::ResourceAsset& asset : Engine::Resources::LoadAll(folder))
-        entries.push_back({asset.file, Engine::Resources::Read<DeptPointConfig>(asset)});
+        entries.push_back({asset.file, Engine::ConfigChecker::Read<DeptPointConfig>(asset, "departure point")});
     return entries;
 }
 
@@ -65,14 +49,14 @@ void DeptPointConfigLoader::Validate(const std::vector<Entry>& entries, const Ro
     std::unordered_map<int, const Entry*> connected;
     for (const Entry& entry : entries) {
         const DeptPointConfig& point = entry.config;
-        const Checker check(entry.file, point.Id);
+        const Engine::ConfigChecker check = Engine::ConfigChecker::Record(entry.file, "departure point", point.Id);
         auto [samePoint, isNewPoint] = points.emplace(point.Id, &entry);
         check.Require(isNewPoint, "the point id is also used by " + samePoint->second->file);
 
-        check.Price(point.OpenPrice, point.IsOpen, "");
-        check.Require(point.RequiredPrestige >= 0, "RequiredPrestige must not be negative");
+        CheckPrice(check, point.OpenPrice, point.IsOpen);
+        check.NotNegative(point.RequiredPrestige, "RequiredPrestige");
         check.Require(!point.Routes.empty(), "a point needs at least one route");
-        for (std::size_t i = 0; i < point.Routes.size(); ++i) check.Route(point.Routes[i], static_cast<int>(i) + 1);
+        for (std::size_t i = 0; i < point.Routes.size(); ++i) CheckRoute(check, point.Routes[i], static_cast<int>(i) + 1);
 
         check.Require(rooms.GetItem(point.ConnectedRoomId) != nullptr,
                       "ConnectedRoomId " + std::to_string(point.ConnectedRoomId) + " is not a configured room");
@@ -82,10 +66,11 @@ void DeptPointConfigLoader::Validate(const std::vector<Entry>& entries, const Ro
                                      " is already connected to departure point " +
                                      std::to_string(sameRoom->second->config.Id) + " (" + sameRoom->second->file + ")");
     }
-    if (!entries.empty() && points.count(FirstPointId) == 0)
-        throw Engine::ResourceError(Engine::Resources::Root() + "/" + folder + ": departure point " +
-                                    std::to_string(FirstPointId) +
-                                    " is missing: the departure points window opens on it");
+    // Visitors leave only from a departure point, and the departure points window opens on the first.
+    if (entries.empty()) Engine::ConfigChecker::FailFolder(folder, "there are no departure points");
+    if (points.count(FirstPointId) == 0)
+        Engine::ConfigChecker::FailFolder(folder, "departure point " + std::to_string(FirstPointId) +
+                                                      " is missing: the departure points window opens on it");
 }
 
 }  // namespace Game::Core::World::Departure::Data

@@ -2,37 +2,26 @@
 #include "Game/Core/World/Fillable/Data/FillableConfigLoader.h"
 
 #include <cmath>
-#include <optional>
 
-#include "engine/Resources/Resources.h"
+#include "engine/Resources/ConfigChecker.h"
 
 namespace Game::Core::World::Fillable::Data {
 
 FillableConfig FillableConfigLoader::Load(const std::string& path) {
-    const std::string file = Engine::Resources::Root() + "/" + path + ".json";
-    std::optional<Engine::Json> json = Engine::Resources::LoadJson(path);
-    if (!json) throw Engine::ResourceError(file + ": the configuration is missing");
-    FillableConfig config;
-    try {
-        config = json->get<FillableConfig>();
-    } catch (const std::exception& e) {
-        throw Engine::ResourceError(file + ": " + e.what());
-    }
-    Validate(config, file);
+    const FillableConfig config = Engine::ConfigChecker::ReadFile<FillableConfig>(path, "the configuration is missing");
+    Validate(config, Engine::ConfigChecker::AssetFile(path));
     return config;
 }
 
 void FillableConfigLoader::Validate(const FillableConfig& config, const std::string& file) {
-    auto require = [&file](bool ok, const std::string& what) {
-        if (!ok) throw Engine::ResourceError(file + ": " + what);
-    };
-    require(config.Volume > 0, "Volume must be above 0");
+    const Engine::ConfigChecker check(file);
+    check.AboveZero(config.Volume, "Volume");
     const float minimum = config.FillingTimeInterval.x;
     const float maximum = config.FillingTimeInterval.y;
     // Each unit waits a draw from this range; a wait of 0 would fill a machine on every heartbeat.
-    require(std::isfinite(minimum) && std::isfinite(maximum) && minimum > 0.0f && minimum <= maximum,
+    check.Require(std::isfinite(minimum) && std::isfinite(maximum) && minimum > 0.0f && minimum <= maximum,
             "FillingTimeInterval needs 0 < x <= y (seconds)");
-    require(std::isfinite(config.ProfitCoef) && config.ProfitCoef > 0.0, "ProfitCoef must be above 0");
+    check.AboveZero(config.ProfitCoef, "ProfitCoef");
 }
 
 }  // namespace Game::Core::World::Fillable::Data

@@ -2,12 +2,14 @@
 #include "Game/Core/World/Missions/Data/MissionConfigLoader.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "Game/Core/World/Missions/DailyMission.h"
 #include "Game/Core/World/Rooms/Data/RoomConfigLoader.h"
 #include "Game/Core/World/Rooms/RoomStateCollection.h"
 #include "Kelbo/Localization/StringFormat.h"
+#include "engine/Resources/ConfigChecker.h"
 #include "engine/Resources/Resources.h"
 
 namespace Game::Core::World::Missions::Data {
@@ -17,13 +19,12 @@ using Game::Purchasing::Data::RewardType;
 
 namespace {
 
+// The checks of one mission; failures name the file and the mission.
 class Checker {
 public:
-    Checker(const std::string& file, int id) : _file(file), _id(id) {}
+    Checker(const std::string& file, int id) : _check(Engine::ConfigChecker::Record(file, "mission", id)) {}
 
-    void Require(bool ok, const std::string& what) const {
-        if (!ok) throw Engine::ResourceError(_file + ": mission " + std::to_string(_id) + ": " + what);
-    }
+    void Require(bool ok, const std::string& what) const { _check.Require(ok, what); }
 
     void Common(const MissionConfig& c) const {
         Require(c.Id >= 1, "Id must be at least 1");
@@ -31,7 +32,7 @@ public:
         const int reward = static_cast<int>(c.RewardType);
         Require(reward >= static_cast<int>(RewardType::Null) && reward <= static_cast<int>(RewardType::ChestKey),
                 "RewardType " + std::to_string(reward) + " is not a reward type");
-        Require(c.RewardCount >= 0, "RewardCount must not be negative");
+        _check.NotNegative(c.RewardCount, "RewardCount");
     }
 
     const Rooms::RoomState& Room(const MissionConfig& c, const Rooms::RoomStateCollection& rooms) const {
@@ -128,22 +129,8 @@ public:
     }
 
 private:
-    const std::string& _file;
-    int _id;
+    Engine::ConfigChecker _check;
 };
-
-// A field of the wrong kind is reported with the file, the mission and the field that holds it.
-MissionConfig Read(const Engine::ResourceAsset& asset) {
-    if (!asset.json.is_object()) throw Engine::ResourceError(asset.file + ": a mission asset must be a JSON object");
-    try {
-        return asset.json.get<MissionConfig>();
-    } catch (const std::exception& e) {
-        std::string mission = "mission ?";
-        if (auto id = asset.json.find("Id"); id != asset.json.end() && id->is_number_integer())
-            mission = "mission " + std::to_string(id->get<int>());
-        throw Engine::ResourceError(asset.file + ": " + mission + ": " + e.what());
-    }
-}
 
 }  // namespace
 
@@ -154,7 +141,7 @@ std::string MissionConfigLoader::GroupFolder(int groupId) {
 std::vector<MissionConfig> MissionConfigLoader::LoadGroup(int groupId, const Rooms::RoomStateCollection& rooms) {
     std::vector<Entry> entries;
     for (const Engine::ResourceAsset& asset : Engine::Resources::LoadAll(GroupFolder(groupId)))
-        entries.push_back({asset.file, Read(asset)});
+        entries.push_back({asset.file, Engine::ConfigChecker::Read<MissionConfig>(asset, "mission")});
     ValidateGroup(entries, rooms);
     std::vector<MissionConfig> configs;
     for (Entry& entry : entries) configs.push_back(std::move(entry.config));
@@ -164,26 +151,20 @@ std::vector<MissionConfig> MissionConfigLoader::LoadGroup(int groupId, const Roo
 }
 
 void MissionConfigLoader::ValidateGroup(const std::vector<Entry>& entries, const Rooms::RoomStateCollection& rooms) {
-    std::set<int> ids;
+    std::map<int, const std::string*> ids;
     for (const Entry& entry : entries) {
         const Checker check(entry.file, entry.config.Id);
-        check.Require(ids.insert(entry.config.Id).second, "Id is used by another mission of the group");
+        if (auto [other, added] = ids.emplace(entry.config.Id, &entry.file); !added)
+            check.Require(false, "Id is used by another mission of the group (" + *other->second + ")");
         check.Story(entry.config, rooms);
     }
 }
 
 DailyMissionGroupConfig MissionConfigLoader::LoadDaily(const Rooms::RoomStateCollection& rooms,
                                                        const std::string& path) {
-    const std::string file = Engine::Resources::Root() + "/" + path + ".json";
-    std::optional<Engine::Json> json = Engine::Resources::LoadJson(path);
-    if (!json) throw Engine::ResourceError(file + ": the daily missions asset is missing");
-    DailyMissionGroupConfig config;
-    try {
-        config = json->get<DailyMissionGroupConfig>();
-    } catch (const std::exception& e) {
-        throw Engine::ResourceError(file + ": " + e.what());
-    }
-    ValidateDaily(file, config, rooms);
+    const DailyMissionGroupConfig config =
+        Engine::ConfigChecker::ReadFile<DailyMissionGroupConfig>(path, "the daily missions asset is missing");
+    ValidateDaily(Engine::ConfigChecker::AssetFile(path), config, rooms);
     return config;
 }
 
@@ -195,10 +176,10 @@ void MissionConfigLoader::ValidateDaily(const std::string& file, const DailyMiss
         check.Require(ids.insert(mission.Id).second, "Id is used by another daily mission");
         check.Daily(mission, rooms);
     }
-    if (config.CountPerDay < 0 || config.CountPerDay > static_cast<int>(config.Missions.size()))
-        throw Engine::ResourceError(file + ": CountPerDay " + std::to_string(config.CountPerDay) +
-                                    " must lie between 0 and the " + std::to_string(config.Missions.size()) +
-                                    " missions of the pool");
+    Engine::ConfigChecker(file).Require(
+        config.CountPerDay >= 0 && static_cast<std::size_t>(config.CountPerDay) <= config.Missions.size(),
+        "CountPerDay " + std::to_string(config.CountPerDay) + " must lie between 0 and the " +
+            std::to_string(config.Missions.size()) + " missions of the pool");
 }
 
 }  // namespace Game::Core::World::Missions::Data

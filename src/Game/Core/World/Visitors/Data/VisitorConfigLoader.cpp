@@ -5,28 +5,12 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/Resources/ConfigChecker.h"
 #include "engine/Resources/Resources.h"
 
 namespace Game::Core::World::Visitors::Data {
 
 namespace {
-
-class Checker {
-public:
-    Checker(const std::string& file, int kindId) : _file(file), _kindId(kindId) {}
-
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw Engine::ResourceError(_file + ": visitor kind " + std::to_string(_kindId) + ": " + what);
-    }
-
-    void Require(bool ok, const std::string& what) const {
-        if (!ok) Fail(what);
-    }
-
-private:
-    const std::string& _file;
-    int _kindId;
-};
 
 // Cards from card level 0 to the maximum, as a double so that a silly configuration cannot overflow the sum.
 double CardsForAllLevels(const Trains::Data::BlueprintsConfig& cards) {
@@ -34,35 +18,12 @@ double CardsForAllLevels(const Trains::Data::BlueprintsConfig& cards) {
     return levels * cards.UpgradePrice + static_cast<double>(cards.IncreaseUpgradePrice) * levels * (levels - 1) / 2;
 }
 
-VisitorConfig Read(const Engine::ResourceAsset& asset) {
-    if (!asset.json.is_object()) throw Engine::ResourceError(asset.file + ": a visitor kind asset must be a JSON object");
-    try {
-        return asset.json.get<VisitorConfig>();
-    } catch (const std::exception& e) {
-        std::string kind = "visitor kind ?";
-        if (auto id = asset.json.find("Id"); id != asset.json.end() && id->is_number_integer())
-            kind = "visitor kind " + std::to_string(id->get<int>());
-        std::string field;
-        for (const auto& [key, value] : asset.json.items()) {
-            try {
-                Engine::Json single = Engine::Json::object();
-                single[key] = value;
-                (void)single.get<VisitorConfig>();
-            } catch (const std::exception&) {
-                field = " in field " + key;
-                break;
-            }
-        }
-        throw Engine::ResourceError(asset.file + ": " + kind + field + ": " + e.what());
-    }
-}
-
 }  // namespace
 
 std::vector<VisitorConfig> VisitorConfigLoader::Load(const std::string& folder) {
     std::vector<Entry> entries;
     for (const Engine::ResourceAsset& asset : Engine::Resources::LoadAll(folder))
-        entries.push_back({asset.file, Read(asset)});
+        entries.push_back({asset.file, Engine::ConfigChecker::Read<VisitorConfig>(asset, "visitor kind")});
     Validate(entries, folder);
     std::vector<VisitorConfig> configs;
     configs.reserve(entries.size());
@@ -72,14 +33,13 @@ std::vector<VisitorConfig> VisitorConfigLoader::Load(const std::string& folder) 
 
 void VisitorConfigLoader::Validate(const std::vector<Entry>& entries, const std::string& folder) {
     // The boarding place fills a restored bus with random kinds, so there must be at least one.
-    if (entries.empty())
-        throw Engine::ResourceError(Engine::Resources::Root() + "/" + folder + ": there are no visitor kinds");
+    if (entries.empty()) Engine::ConfigChecker::FailFolder(folder, "there are no visitor kinds");
 
     std::unordered_map<int, const std::string*> kinds;
     double allCards = 0.0;
     for (const Entry& entry : entries) {
         const VisitorConfig& kind = entry.config;
-        const Checker check(entry.file, kind.Id);
+        const Engine::ConfigChecker check = Engine::ConfigChecker::Record(entry.file, "visitor kind", kind.Id);
         check.Require(kind.Id > 0, "the kind id must be above 0");
         auto [at, added] = kinds.emplace(kind.Id, &entry.file);
         check.Require(added, "the kind id is also used by " + *at->second);
@@ -100,9 +60,9 @@ void VisitorConfigLoader::Validate(const std::vector<Entry>& entries, const std:
                       "the trust bonus must be a number of at least 0 at every trust level");
 
         const auto& cards = kind.Blueprints;
-        check.Require(cards.MaximumLevel >= 0, "Blueprints: MaximumLevel must not be negative");
+        check.NotNegative(cards.MaximumLevel, "Blueprints: MaximumLevel");
         check.Require(cards.UpgradePrice >= 1, "Blueprints: UpgradePrice must be at least 1 card");
-        check.Require(cards.IncreaseUpgradePrice >= 0, "Blueprints: IncreaseUpgradePrice must not be negative");
+        check.NotNegative(cards.IncreaseUpgradePrice, "Blueprints: IncreaseUpgradePrice");
         check.Require(std::isfinite(cards.Bonus) && std::isfinite(cards.IncreaseBonus) && cards.Bonus >= 0.0 &&
                           cards.Bonus + cards.IncreaseBonus * cards.MaximumLevel >= 0.0,
                       "the card bonus must be a number of at least 0 at every card level");
