@@ -162,10 +162,11 @@ int main(int argc, char** argv) {
     std::string quitSaveFailure;
     bool screenshotFailed = false;
     try {
+        // The services belong to the runtime, so they are installed once it exists.
+        Engine::Runtime runtime;
         Engine::DesktopServicesSettings services;
         services.dataFolder = dataDir;
         Engine::InstallDesktopServices(services);
-        Engine::Runtime runtime;
         runtime.AddPhaseHook(Engine::FramePhase::Input, [] { Engine::Services::Poll(); });
         Station::WorldSystems world(runtime);
         Station::RegisterScenes(runtime);

@@ -37,6 +37,77 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000)->Arg(100000);
 
+// A visitor-like object: five components, of which three take part in the frame.
+struct Mover : Engine::Component {
+    float x = 0;
+    void Update() override { x += 0.5f; }
+};
+struct Animator : Engine::Component {
+    int frame = 0;
+    void Update() override { frame = (frame + 1) & 15; }
+};
+struct Follower : Engine::Component {
+    float seen = 0;
+    void LateUpdate() override { seen += 1.0f; }
+};
+struct Collider : Engine::Component {
+    float radius = 0.5f;
+};
+struct Marker : Engine::Component {};
+struct Watcher : Engine::Component {};
+
+void Populate(Engine::Runtime& runtime, int objects) {
+    for (int i = 0; i < objects; ++i) {
+        Engine::GameObject* o = runtime.CreateObject("visitor");
+        o->AddComponent<Mover>();
+        o->AddComponent<Animator>();
+        o->AddComponent<Follower>();
+        o->AddComponent<Collider>();
+        o->AddComponent<Marker>();
+    }
+}
+
+void BM_FrameWithFiveComponentObjects(benchmark::State& state) {
+    Engine::Runtime runtime;
+    const auto objects = static_cast<int>(state.range(0));
+    Populate(runtime, objects);
+    runtime.Step(1.0f / 60.0f);
+    for (auto _ : state) runtime.Step(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * objects * 5);
+}
+BENCHMARK(BM_FrameWithFiveComponentObjects)->Arg(1000);
+
+// The floor for the frame above: the same objects' Update (mover, animator) and LateUpdate (follower) called
+// from vectors.
+void BM_PlainVirtualLoopFiveComponentObjects(benchmark::State& state) {
+    Engine::Runtime runtime;
+    const auto objects = static_cast<int>(state.range(0));
+    Populate(runtime, objects);
+    std::vector<Engine::Component*> updated, late;
+    for (Engine::GameObject* o : runtime.ActiveScene().Objects()) {
+        updated.push_back(o->GetComponent<Mover>());
+        updated.push_back(o->GetComponent<Animator>());
+        late.push_back(o->GetComponent<Follower>());
+    }
+    for (auto _ : state) {
+        for (Engine::Component* item : updated) item->Update();
+        for (Engine::Component* item : late) item->LateUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * objects * 5);
+}
+BENCHMARK(BM_PlainVirtualLoopFiveComponentObjects)->Arg(1000);
+
+// A singleton-style lookup of a type that sits at the end of the scene, as a cached instance that went empty does.
+void BM_FindFirstObjectOfType(benchmark::State& state) {
+    Engine::Runtime runtime;
+    Populate(runtime, static_cast<int>(state.range(0)));
+    runtime.CreateObject("watcher")->AddComponent<Watcher>();
+    runtime.Step(1.0f / 60.0f);
+    for (auto _ : state) benchmark::DoNotOptimize(runtime.FindFirstObjectOfType<Watcher>());
+}
+BENCHMARK(BM_FindFirstObjectOfType)->Arg(1000);
+
 struct Receiver {
     int sum = 0;
     void On(int v) { sum += v; }

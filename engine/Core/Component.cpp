@@ -8,6 +8,8 @@ namespace Engine {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+Runtime& Component::runtime() const { return owner_->GetRuntime(); }
+
 bool Component::IsActiveAndEnabled() const { return IsAlive() && enabled_ && owner_ && owner_->ActiveInHierarchy(); }
 
 void Component::MarkDead() {
@@ -21,19 +23,18 @@ void Component::SetEnabled(bool enabled) {
     if (owner_) owner_->transform().NotifyHierarchyChanged();
     if (!owner_ || !IsAlive() || !owner_->ActiveInHierarchy()) return;
     if (owner_->GetScene() && owner_->GetScene()->IsBuilding()) return;
-    Runtime* runtime = Runtime::Current();
     if (enabled)
-        runtime->Activate(this);
+        runtime().Activate(this);
     else
-        runtime->Deactivate(this);
+        runtime().Deactivate(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return Runtime::Current()->Routines().Start(std::move(routine), this);
+    return runtime().Routines().Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { Runtime::Current()->Routines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) { runtime().Routines().Stop(handle); }
 
-void Component::StopAllRoutines() { Runtime::Current()->Routines().StopAllOf(this); }
+void Component::StopAllRoutines() { runtime().Routines().StopAllOf(this); }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 // OnEnable/OnDisable follow "active in hierarchy and enabled"; Start runs once before the first Update.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Core/Object.h"
@@ -24,6 +25,10 @@ public:
     // False only between construction and being added to an object.
     bool IsAttached() const { return owner_ != nullptr; }
     Transform& transform() const;
+    // The runtime this component's object lives in.
+    Runtime& runtime() const;
+    // Creation order among the runtime's components.
+    std::uint64_t Order() const { return order_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -68,6 +73,7 @@ private:
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
     int updateSlot_ = -1;
+    std::uint64_t order_ = 0;
 };
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 // Scene object activation and hierarchy.
 #include "engine/Core/GameObject.h"
 
+#include <stdexcept>
+
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Scene.h"
 
@@ -11,6 +13,12 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 GameObject::~GameObject() {
     Object::MarkDead();
     for (auto& c : components_) c.reset();
+}
+
+Runtime& GameObject::GetRuntime() const {
+    Runtime* runtime = scene_ ? scene_->GetRuntime() : nullptr;
+    if (!runtime) throw std::logic_error("scene object " + name_ + " belongs to no runtime");
+    return *runtime;
 }
 
 GameObject* GameObject::Parent() const {
@@ -42,7 +50,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const bool was = ActiveInHierarchy();
     transform_.SetParent(parent ? &parent->transform_ : nullptr, worldPositionStays);
-    if (parent && parent->scene_ != scene_) Runtime::Current()->MoveToScene(this, parent->scene_);
+    if (parent && parent->scene_ != scene_) GetRuntime().MoveToScene(this, parent->scene_);
     const bool now = ActiveInHierarchy();
     if (was != now && IsAlive() && !(scene_ && scene_->IsBuilding())) PropagateActive(now);
 }
@@ -51,19 +59,21 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    Runtime& runtime = GetRuntime();
+    runtime.Attached(raw);
     transform_.NotifyHierarchyChanged();
     if (!IsAlive() || (scene_ && scene_->IsBuilding())) return;
-    if (ActiveInHierarchy()) Runtime::Current()->Activate(raw);
+    if (ActiveInHierarchy()) runtime.Activate(raw);
 }
 
 void GameObject::PropagateActive(bool nowActive) {
-    Runtime* runtime = Runtime::Current();
+    Runtime& runtime = GetRuntime();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (nowActive)
-            runtime->Activate(c);
+            runtime.Activate(c);
         else
-            runtime->Deactivate(c);
+            runtime.Deactivate(c);
     }
     // A copy: enable and disable handlers may add, move or remove children.
     const std::vector<GameObject*> children = Children();

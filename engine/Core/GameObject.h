@@ -1,6 +1,7 @@
 // A scene object: a transform, an active flag and the components it owns.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -25,6 +26,10 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene* GetScene() const { return scene_; }
+    // The runtime this object lives in.
+    Runtime& GetRuntime() const;
+    // Creation order (renewed when the object moves to another scene, where it goes to the end).
+    std::uint64_t Order() const { return order_; }
     GameObject* Parent() const;
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     // Kept up to date as children come and go; a caller that re-parents children while walking it walks a copy.
@@ -103,6 +108,7 @@ private:
 
     std::string name_;
     Scene* scene_;
+    std::uint64_t order_ = 0;
     Transform transform_;
     bool activeSelf_ = true;
     bool destroyQueued_ = false;

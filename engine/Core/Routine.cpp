@@ -6,16 +6,13 @@
 #include "engine/System/Log.h"
 
 namespace Engine {
-namespace {
-RoutineScheduler* g_current = nullptr;
-}
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
-RoutineScheduler* RoutineScheduler::Current() { return g_current; }
-void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { g_current = scheduler; }
-
-RoutineScheduler::~RoutineScheduler() {
-    StopAll();
-    if (g_current == this) g_current = nullptr;
+void RoutineScheduler::OnPhase(FramePhase phase, float /*dt*/) {
+    if (phase == FramePhase::Routines)
+        RunFramePhase();
+    else if (phase == FramePhase::EndOfFrame)
+        RunEndOfFramePhase();
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner) {
@@ -28,6 +25,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner) {
     state->owner = owner;
     if (owner) state->ownerLife = owner->Life();
     state->handle.promise().owner = owner;
+    state->handle.promise().scheduler = this;
     routines_.push_back(state);
     Resume(state);  // runs synchronously to the first wait
     return RoutineHandle(state);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Core/Object.h"
+#include "engine/Core/RuntimeSystem.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ struct WaitRequest {
 };
 
 class Routine;
+class RoutineScheduler;
 
 // Awaitables.
 struct NextFrame {
@@ -71,6 +73,7 @@ public:
         WaitRequest wait;
         std::exception_ptr error;
         const Object* owner = nullptr;
+        RoutineScheduler* scheduler = nullptr;  // the one running this routine
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -147,10 +150,12 @@ struct WaitFor {
     }
 };
 
-// Owned by the runtime; components reach it through StartRoutine/StopRoutine.
-class RoutineScheduler {
+// Owned by the runtime, which steps it in the Routines and EndOfFrame phases; components reach it through
+// StartRoutine/StopRoutine.
+class RoutineScheduler : public RuntimeSystem {
 public:
-    ~RoutineScheduler();
+    ~RoutineScheduler() override;
+    void OnPhase(FramePhase phase, float dt) override;
     RoutineHandle Start(Routine routine, const Object* owner);
     void Stop(const RoutineHandle& handle);
     void StopAllOf(const Object* owner);
@@ -168,9 +173,6 @@ public:
     }
     std::size_t RunningCount() const;
 
-    static RoutineScheduler* Current();
-    static void SetCurrent(RoutineScheduler* scheduler);
-
 private:
     void Resume(const std::shared_ptr<RoutineState>& state);
     void Finish(RoutineState& state);
@@ -186,7 +188,7 @@ private:
 
 inline auto Routine::promise_type::await_transform(Routine child) {
     RoutineHandle handle;
-    if (auto* scheduler = RoutineScheduler::Current()) handle = scheduler->Start(std::move(child), owner);
+    if (scheduler) handle = scheduler->Start(std::move(child), owner);
     return await_transform(WaitFor{handle});
 }
 

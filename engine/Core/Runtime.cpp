@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/Input/InputSystem.h"
+#include "engine/Services/ServiceRegistry.h"
 #include "engine/System/Log.h"
 #include "engine/System/MainThread.h"
+#include "engine/Tween/TweenSystem.h"
 
 namespace Engine {
 namespace {
@@ -18,10 +21,15 @@ Runtime* Runtime::Current() { return g_runtime; }
 Runtime::Runtime() {
     if (g_runtime) throw std::logic_error("only one Engine::Runtime may exist at a time");
     g_runtime = this;
-    RoutineScheduler::SetCurrent(&routines_);
     MainThread::Clear();
-    persistent_ = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
-    scenes_.push_back(std::make_unique<Scene>(-1, "Untitled"));
+    // The runtime's own systems, created here and nowhere else; each phase steps its systems in this order
+    // (FramePhases.h).
+    services_ = &AddSystem<ServiceRegistry>({});
+    input_ = &AddSystem<InputSystem>({FramePhase::Input}, *this);
+    routines_ = &AddSystem<RoutineScheduler>({FramePhase::Routines, FramePhase::EndOfFrame});
+    tweens_ = &AddSystem<TweenSystem>({FramePhase::Tweens});
+    persistent_ = std::make_unique<Scene>(-1, "DontDestroyOnLoad", this, UINT64_MAX);
+    scenes_.push_back(std::make_unique<Scene>(-1, "Untitled", this, NextOrder()));
 }
 
 Runtime::~Runtime() {
@@ -30,12 +38,28 @@ Runtime::~Runtime() {
         for (GameObject* root : scene->RootObjects()) Destroy(root);
     for (GameObject* root : persistent_->RootObjects()) Destroy(root);
     RunDestroys();
-    routines_.StopAll();
+    routines_->StopAll();
+    types_.Clear();
     scenes_.clear();
     persistent_.reset();
+    // Systems go after every scene object, newest first.
+    hooks_.clear();
+    for (auto& list : phaseSystems_) list.clear();
+    systemsByType_.clear();
+    while (!systems_.empty()) systems_.pop_back();
     MainThread::Clear();
-    RoutineScheduler::SetCurrent(nullptr);
     g_runtime = nullptr;
+}
+
+void Runtime::Adopt(std::unique_ptr<RuntimeSystem> system, std::type_index type,
+                    std::initializer_list<FramePhase> phases) {
+    RuntimeSystem* raw = system.get();
+    systems_.push_back(std::move(system));
+    systemsByType_.emplace(type, raw);
+    for (FramePhase phase : phases) {
+        auto& list = phaseSystems_[static_cast<std::size_t>(phase)];
+        if (std::find(list.begin(), list.end(), raw) == list.end()) list.push_back(raw);
+    }
 }
 
 void Runtime::Step(float dt) {
@@ -45,26 +69,26 @@ void Runtime::Step(float dt) {
     time_.realtime += dt;
     time_.deltaTime = paused_ ? 0.0f : std::min(dt, Time::MaximumDeltaTime);
     time_.time += time_.deltaTime;
-    routines_.SetClock(time_.frameCount, time_.time, time_.realtime);
+    routines_->SetClock(time_.frameCount, time_.time, time_.realtime);
+    for (FramePhase phase : FramePhaseOrder) RunPhase(phase);
+}
 
-    MainThread::Drain();
-    RunHooks(FramePhase::Input);
-    RunStarts();
-    RunHooks(FramePhase::Start);
-    RunUpdates(false);
-    RunHooks(FramePhase::Update);
-    routines_.RunFramePhase();
-    RunHooks(FramePhase::Routines);
-    RunHooks(FramePhase::Tweens);
-    RunUpdates(true);
-    RunHooks(FramePhase::LateUpdate);
-    routines_.RunEndOfFramePhase();
-    RunHooks(FramePhase::EndOfFrame);
-    RunDestroys();
-    RunHooks(FramePhase::Destroy);
-    RunSceneLoads();
-    RunHooks(FramePhase::SceneLoad);
-    RunHooks(FramePhase::Render);
+void Runtime::RunPhase(FramePhase phase) {
+    // The runtime's own work in the phase.
+    switch (phase) {
+        case FramePhase::Input: MainThread::Drain(); break;
+        case FramePhase::Start: RunStarts(); break;
+        case FramePhase::Update: RunUpdates(false); break;
+        case FramePhase::LateUpdate: RunUpdates(true); break;
+        case FramePhase::Destroy: RunDestroys(); break;
+        case FramePhase::SceneLoad: RunSceneLoads(); break;
+        default: break;
+    }
+    const auto& list = phaseSystems_[static_cast<std::size_t>(phase)];
+    // By index: a system may add systems (they step from the next frame).
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) list[i]->OnPhase(phase, time_.deltaTime);
+    RunHooks(phase);
 }
 
 // ---- scenes ----
@@ -82,7 +106,7 @@ std::vector<Scene*> Runtime::LoadedScenes() const {
 Scene& Runtime::BuildScene(int buildIndex) {
     auto it = registry_.find(buildIndex);
     if (it == registry_.end()) throw std::invalid_argument("no scene is registered for build index " + std::to_string(buildIndex));
-    scenes_.push_back(std::make_unique<Scene>(buildIndex, it->second.name));
+    scenes_.push_back(std::make_unique<Scene>(buildIndex, it->second.name, this, NextOrder()));
     Scene& scene = *scenes_.back();
     scene.building_ = true;
     try {
@@ -173,7 +197,9 @@ void Runtime::MoveToScene(GameObject* object, Scene* target) {
         target->objects_.push_back(std::move(*it));
         from->objects_.erase(it);
         o->scene_ = target;
+        o->order_ = NextOrder();  // at the end of its new scene
     }
+    types_.Reordered();
 }
 
 GameObject* Runtime::CreateObject(const std::string& name, GameObject* parent) {
@@ -182,6 +208,11 @@ GameObject* Runtime::CreateObject(const std::string& name, GameObject* parent) {
 }
 
 // ---- lifecycle ----
+
+void Runtime::Attached(Component* c) {
+    c->order_ = NextOrder();
+    types_.Added(c);
+}
 
 void Runtime::Activate(Component* c) {
     // An earlier Awake may have deactivated this object (or its parent).
@@ -289,8 +320,9 @@ void Runtime::DestroyImmediate(GameObject* object) {
 void Runtime::FinalizeComponent(Component* c) {
     Deactivate(c);
     if (c->awoken_) c->OnDestroy();
-    routines_.StopAllOf(c);
+    routines_->StopAllOf(c);
     UnregisterUpdate(c);
+    types_.Removed(c);
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
 }
 
@@ -340,6 +372,12 @@ void Runtime::RunDestroys() {
 }
 
 // ---- application ----
+
+std::vector<Component*> Runtime::AllComponents() const {
+    std::vector<Component*> all;
+    ForEachComponent([&](Component* c) { all.push_back(c); });
+    return all;
+}
 
 void Runtime::ForEachComponent(const std::function<void(Component*)>& f) const {
     auto visit = [&](const Scene& s) {

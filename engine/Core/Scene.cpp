@@ -1,6 +1,8 @@
 // Scene object storage.
 #include "engine/Core/Scene.h"
 
+#include "engine/Core/Runtime.h"
+
 namespace Engine {
 
 Scene::~Scene() = default;
@@ -8,6 +10,7 @@ Scene::~Scene() = default;
 GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(name, this));
     GameObject* object = objects_.back().get();
+    if (runtime_) object->order_ = runtime_->NextOrder();
     if (parent) object->transform().SetParent(&parent->transform(), false);
     return object;
 }

@@ -1,6 +1,7 @@
 // A loaded scene: the objects it owns, by creation order. Build index 0 is the preload scene, 1 the game scene.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,11 +12,18 @@
 
 namespace Engine {
 
+class Runtime;
+
 class Scene {
 public:
-    Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+    // order places the scene among the runtime's loaded scenes (lower first).
+    Scene(int buildIndex, std::string name, Runtime* runtime = nullptr, std::uint64_t order = 0)
+        : buildIndex_(buildIndex), name_(std::move(name)), runtime_(runtime), order_(order) {}
     ~Scene();
 
+    // The runtime that loaded this scene (null only for a scene built outside one).
+    Runtime* GetRuntime() const { return runtime_; }
+    std::uint64_t Order() const { return order_; }
     int BuildIndex() const { return buildIndex_; }
     const std::string& Name() const { return name_; }
     bool IsBuilding() const { return building_; }
@@ -33,6 +41,8 @@ private:
 
     int buildIndex_;
     std::string name_;
+    Runtime* runtime_;
+    std::uint64_t order_;
     bool building_ = false;  // lifecycle calls wait until the scene's content is complete
     std::vector<std::unique_ptr<GameObject>> objects_;
 };

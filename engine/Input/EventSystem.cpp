@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Core/Runtime.h"
+#include "engine/Input/InputSystem.h"
 #include "engine/Input/PointerHandlers.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
@@ -16,8 +17,6 @@
 namespace Engine {
 
 namespace {
-
-Ref<EventSystem> g_current;
 
 // The nearest object from `from` upwards with an active and enabled component implementing T.
 template <class T>
@@ -74,20 +73,24 @@ void Traverse(GameObject& o, const Walk& walk, bool blocks, float alpha) {
 
 }  // namespace
 
-EventSystem* EventSystem::Current() { return g_current.Get(); }
+EventSystem* EventSystem::Current() {
+    Runtime* r = Runtime::Current();
+    return r ? r->GetInput().CurrentEventSystem() : nullptr;
+}
 
 void EventSystem::OnEnable() {
-    g_current = this;
-    if (Runtime* r = Runtime::Current())
-        hook_ = r->AddPhaseHook(FramePhase::Input, [this] {
-            Input::Update();
-            Process();
-        });
+    Runtime& r = runtime();
+    r.GetInput().SetCurrentEventSystem(this);
+    hook_ = r.AddPhaseHook(FramePhase::Input, [this] {
+        Input::Update();
+        Process();
+    });
 }
 
 void EventSystem::OnDisable() {
-    if (g_current.Get() == this) g_current = nullptr;
-    if (Runtime* r = Runtime::Current(); r && hook_) r->RemovePhaseHook(hook_);
+    Runtime& r = runtime();
+    if (r.GetInput().CurrentEventSystem() == this) r.GetInput().SetCurrentEventSystem(nullptr);
+    if (hook_) r.RemovePhaseHook(hook_);
     hook_ = 0;
     presses_.clear();
 }

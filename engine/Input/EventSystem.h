@@ -30,7 +30,7 @@ struct RaycastResult {
 
 class EventSystem : public Component {
 public:
-    // The most recently enabled event system, or null.
+    // The most recently enabled event system of the current runtime, or null.
     static EventSystem* Current();
 
     // Topmost first.

@@ -1,5 +1,6 @@
-// Pointer, touch and key state of the current frame, read once a frame from the injected source in the
-// Input phase (headless there is no source and nothing is ever pressed). A pointer or key changes at most once
+// Pointer, touch and key state of the current frame: shorthands over the current runtime's InputSystem, which
+// reads the injected source once a frame in the Input phase (headless there is no source and nothing is ever
+// pressed; without a runtime nothing is pressed either, and setting a source throws std::logic_error). A pointer or key changes at most once
 // per frame: a down and an up of one pointer that arrive together are seen in two frames, so no press is lost.
 #pragma once
 

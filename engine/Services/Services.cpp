@@ -1,54 +1,48 @@
-// Service registry: shared pointers so that a test can keep a typed handle on the fake it installed.
+// The service shorthands over the current runtime's ServiceRegistry.
 #include "engine/Services/Services.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
-#include "engine/Services/FakeAdsMediation.h"
-#include "engine/Services/FakeAnalytics.h"
-#include "engine/Services/FakeGameServices.h"
-#include "engine/Services/FakeNotifications.h"
-#include "engine/Services/FakeStore.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Services/ServiceRegistry.h"
 
 namespace Engine {
 namespace {
 
-struct Registry {
-    std::shared_ptr<IGameServices> gameServices;
-    std::shared_ptr<IStore> store;
-    std::shared_ptr<IAdsMediation> ads;
-    std::shared_ptr<ILocalNotifications> notifications;
-    std::shared_ptr<IAnalytics> analytics;
-};
-
-Registry& R() {
-    static Registry registry;
-    return registry;
-}
-
-template <class Fake, class Interface>
-Interface& Get(std::shared_ptr<Interface>& slot) {
-    if (!slot) slot = std::make_shared<Fake>();
-    return *slot;
+ServiceRegistry& Registry(const char* what) {
+    Runtime* r = Runtime::Current();
+    if (!r) throw std::logic_error(std::string("Services::") + what + " needs a running Engine::Runtime");
+    return r->GetServices();
 }
 
 }  // namespace
 
-IGameServices& Services::GameServices() { return Get<FakeGameServices>(R().gameServices); }
-IStore& Services::Store() { return Get<FakeStore>(R().store); }
-IAdsMediation& Services::Ads() { return Get<FakeAdsMediation>(R().ads); }
-ILocalNotifications& Services::Notifications() { return Get<FakeNotifications>(R().notifications); }
-IAnalytics& Services::Analytics() { return Get<FakeAnalytics>(R().analytics); }
+IGameServices& Services::GameServices() { return Registry("GameServices").GameServices(); }
+IStore& Services::Store() { return Registry("Store").Store(); }
+IAdsMediation& Services::Ads() { return Registry("Ads").Ads(); }
+ILocalNotifications& Services::Notifications() { return Registry("Notifications").Notifications(); }
+IAnalytics& Services::Analytics() { return Registry("Analytics").Analytics(); }
 
-void Services::SetGameServices(std::shared_ptr<IGameServices> service) { R().gameServices = std::move(service); }
-void Services::SetStore(std::shared_ptr<IStore> service) { R().store = std::move(service); }
-void Services::SetAds(std::shared_ptr<IAdsMediation> service) { R().ads = std::move(service); }
-void Services::SetNotifications(std::shared_ptr<ILocalNotifications> service) {
-    R().notifications = std::move(service);
+void Services::SetGameServices(std::shared_ptr<IGameServices> service) {
+    Registry("SetGameServices").SetGameServices(std::move(service));
 }
-void Services::SetAnalytics(std::shared_ptr<IAnalytics> service) { R().analytics = std::move(service); }
+void Services::SetStore(std::shared_ptr<IStore> service) { Registry("SetStore").SetStore(std::move(service)); }
+void Services::SetAds(std::shared_ptr<IAdsMediation> service) { Registry("SetAds").SetAds(std::move(service)); }
+void Services::SetNotifications(std::shared_ptr<ILocalNotifications> service) {
+    Registry("SetNotifications").SetNotifications(std::move(service));
+}
+void Services::SetAnalytics(std::shared_ptr<IAnalytics> service) {
+    Registry("SetAnalytics").SetAnalytics(std::move(service));
+}
 
-void Services::Reset() { R() = Registry{}; }
+void Services::Reset() {
+    if (Runtime* r = Runtime::Current()) r->GetServices().Reset();
+}
 
-void Services::Poll() { Notifications().Poll(); }
+void Services::Poll() {
+    if (Runtime::Current()) Notifications().Poll();
+}
 
 }  // namespace Engine

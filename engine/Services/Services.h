@@ -1,6 +1,7 @@
-// Where the framework reaches the phone services: one current implementation of each, swapped by tests.
-// Until one is set, each accessor hands out an in-memory fake, so nothing touches the disk or the network by
-// accident; the program installs the desktop stand-ins at start-up (InstallDesktopServices). Main thread only.
+// Where the framework reaches the phone services: shorthands over the current runtime's ServiceRegistry (one
+// implementation of each, swapped by tests; an in-memory fake until one is set). The program installs the
+// desktop stand-ins at start-up (InstallDesktopServices), after making its runtime; without a runtime every
+// accessor and setter throws std::logic_error, Reset and Poll do nothing. Main thread only.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,7 @@ public:
     static void SetNotifications(std::shared_ptr<ILocalNotifications> service);
     static void SetAnalytics(std::shared_ptr<IAnalytics> service);
 
-    // Every service back to a fresh fake (tests call it when they end).
+    // Every service back to a fresh fake (a new runtime starts with fresh fakes anyway).
     static void Reset();
     // Once a frame: lets the services deliver what has come due.
     static void Poll();

@@ -1,54 +1,40 @@
-// The tween manager: the list of playing tweens and its frame hook.
+// The tween shorthands over the current runtime's TweenSystem.
 #include "engine/Tween/Tweens.h"
 
-#include <algorithm>
 #include <vector>
 
-#include "engine/Core/Time.h"
-#include "engine/Input/RuntimeHook.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Tween/TweenSystem.h"
 
 namespace Engine {
 
 namespace {
 
-std::vector<std::shared_ptr<TweenCore>>& Active() {
-    static std::vector<std::shared_ptr<TweenCore>> list;
-    return list;
-}
-
-RuntimeHook& Hook() {
-    // Tweens of a runtime that is gone die with it.
-    static RuntimeHook hook(FramePhase::Tweens, [] { Tweens::Update(Time::DeltaTime()); },
-                            [] {
-                                auto list = std::move(Active());
-                                Active().clear();
-                                for (auto& c : list) c->MarkKilled();
-                            });
-    return hook;
+TweenSystem* System() {
+    Runtime* r = Runtime::Current();
+    return r ? &r->GetTweens() : nullptr;
 }
 
 std::vector<std::shared_ptr<TweenCore>> Playing() {
-    std::vector<std::shared_ptr<TweenCore>> list;
-    for (auto& c : Active())
-        if (!c->nested && !c->Finished()) list.push_back(c);
-    return list;
+    TweenSystem* system = System();
+    return system ? system->Playing() : std::vector<std::shared_ptr<TweenCore>>{};
 }
 
 }  // namespace
 
 void Tweens::Register(std::shared_ptr<TweenCore> core) {
-    Hook().Ensure();
-    Active().push_back(std::move(core));
+    if (!core) return;
+    TweenSystem* system = System();
+    // Without a runtime there is no frame to play it in: it is over before it starts, and never completes.
+    if (!system) {
+        core->MarkKilled();
+        return;
+    }
+    system->Register(std::move(core));
 }
 
 void Tweens::Update(float dt) {
-    Hook().Ensure();
-    // Tweens created while this runs start at the next update.
-    for (auto& c : Playing())
-        if (!c->nested && !c->Finished()) c->Update(dt);
-    auto& list = Active();
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->nested || c->Finished(); }),
-               list.end());
+    if (TweenSystem* system = System()) system->Update(dt);
 }
 
 int Tweens::Kill(const TweenTarget& target, bool complete) {

@@ -1,5 +1,5 @@
-// The tween facility: creates tweens, plays them in the Tweens phase of every frame by the frame's game time
-// (Time::DeltaTime), in the order they were created (so where several drive one property, the newest writes
+// The tween facility: creates tweens on the current runtime's TweenSystem, which plays them in the Tweens phase
+// of every frame by the frame's game time (Time::DeltaTime), in the order they were created (so where several drive one property, the newest writes
 // last), and kills them by handle or by target. Killing never runs a completion unless asked to complete.
 // A tween starts from the property's value at its first update (after its delay); a zero-length tween sets
 // its end value and completes at its first update. A tween whose target was destroyed stops without a word.

@@ -36,12 +36,12 @@ void Canvas::OnEnable() {
     // Changes made while the canvas was off went unheard.
     dirty_ = true;
     transform().SetHierarchyListener(this);
-    if (Runtime* r = Runtime::Current()) hook_ = r->AddPhaseHook(FramePhase::LateUpdate, [this] { UpdateLayout(); });
+    hook_ = runtime().AddPhaseHook(FramePhase::LateUpdate, [this] { UpdateLayout(); });
 }
 
 void Canvas::OnDisable() {
     if (transform().GetHierarchyListener() == this) transform().SetHierarchyListener(nullptr);
-    if (Runtime* r = Runtime::Current(); r && hook_) r->RemovePhaseHook(hook_);
+    if (hook_) runtime().RemovePhaseHook(hook_);
     hook_ = 0;
 }
 

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s SCENE.json OUT.png\n", argv[0]);
         return 2;
     }
+    // The window hands its input to the runtime, so the runtime comes first.
+    Engine::Runtime runtime;
     Engine::SdlWindow window;
     if (!window.Open("Station scene", 540, 960)) {
         std::fprintf(stderr, "no window\n");
@@ -29,7 +31,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        Engine::Runtime runtime;
         auto registry = std::make_shared<Engine::ComponentRegistry>();
         Engine::RegisterEngineComponents(*registry);
         Engine::SceneFile::Load(argv[1], registry).Instantiate(runtime.ActiveScene());

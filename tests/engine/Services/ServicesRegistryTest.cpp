@@ -8,6 +8,7 @@
 
 #include "ServicesTestSupport.h"
 #include "engine/Core/Application.h"
+#include "engine/Core/Runtime.h"
 #include "engine/Services/DesktopServices.h"
 #include "engine/Services/FakeAdsMediation.h"
 #include "engine/Services/FakeAnalytics.h"
@@ -21,7 +22,11 @@ namespace {
 using Engine::Services;
 namespace fs = std::filesystem;
 
-class ServicesRegistryTest : public ServicesTest::ServicesFixture {};
+// The registry belongs to the runtime.
+class ServicesRegistryTest : public ServicesTest::ServicesFixture {
+protected:
+    Engine::Runtime runtime;
+};
 
 TEST_F(ServicesRegistryTest, HandsOutFakesUntilOneIsSetAndAFreshOneAfterAReset) {
     EXPECT_NE(dynamic_cast<Engine::FakeGameServices*>(&Services::GameServices()), nullptr);

@@ -7,6 +7,7 @@
 
 #include "Game/Analytics/GameAnalytics.h"
 #include "Game/Analytics/OpenRoomsAnalytics.h"
+#include "engine/Core/Runtime.h"
 #include "engine/Services/FakeAnalytics.h"
 #include "engine/Services/Services.h"
 #include "game/Missions/MissionsTestSupport.h"
@@ -19,8 +20,8 @@ using Game::Analytics::OpenRoomsAnalytics;
 
 class GameAnalyticsTest : public ::testing::Test {
 protected:
-    GameAnalyticsTest() { Engine::Services::SetAnalytics(analytics); }
-    ~GameAnalyticsTest() override { Engine::Services::Reset(); }
+    // The services belong to each run's runtime: the test's analytics go to every one.
+    void Install() { Engine::Services::SetAnalytics(analytics); }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -33,6 +34,8 @@ protected:
 
 TEST_F(GameAnalyticsTest, AClosedRoomIsReportedOnceWhenItOpens) {
     MissionsTests::SmallStation station;  // room 1 closed, room 2 open
+    Engine::Runtime runtime;
+    Install();
     OpenRoomsAnalytics openRooms(station.rooms);
     station.Room(2).SetOpenState(false);
     station.Room(2).SetOpenState(true);
@@ -51,6 +54,7 @@ TEST_F(GameAnalyticsTest, TheGameRootReportsEachRoomOncePerPlayer) {
     Game::Core::Data::GameInfoStateData saved;
     {
         RootTests::Session run;
+        Install();
         run.gameInfo->Init({});
         ASSERT_NE(run.gameInfo->Analytics(), nullptr);
         auto& rooms = run.gameInfo->World()->Business().Rooms();
@@ -67,6 +71,7 @@ TEST_F(GameAnalyticsTest, TheGameRootReportsEachRoomOncePerPlayer) {
     // After a restart the café is open and is not reported again; the next room is.
     analytics->Clear();
     RootTests::Session later;
+    Install();
     later.gameInfo->Init(saved);
     auto& rooms = later.gameInfo->World()->Business().Rooms();
     rooms.GetItem(101)->SetOpenState(true);

@@ -10,6 +10,7 @@
 #include "CloudTestSupport.h"
 #include "OnlineServices/CloudSave.h"
 #include "Saving/EmptyCloudSaveLoad.h"
+#include "engine/Core/Runtime.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ private:
 
 class CloudSaveTest : public CloudFixture {
 protected:
+    Engine::Runtime runtime;  // holds the services
     // Signed in, with the cloud copy read once (so saves go straight out).
     void SignedInAndRead() {
         cloud.SetState(true);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Saving/ICloudSaveLoad.h"
+#include "engine/Core/Runtime.h"
 #include "engine/Services/CallbackThread.h"
 #include "engine/Services/FakeGameServices.h"
 #include "engine/Services/Services.h"
@@ -59,7 +60,9 @@ protected:
         Engine::WallClock::SetCurrent(clock);
         Engine::MainThread::Clear();
         fake = std::make_shared<Engine::FakeGameServices>();
-        Engine::Services::SetGameServices(fake);
+        // Services belong to a runtime: a fixture that holds one gets the fake; one whose runs make their own
+        // runtimes installs their services in each.
+        if (Engine::Runtime::Current()) Engine::Services::SetGameServices(fake);
     }
     void TearDown() override {
         Engine::MainThread::Clear();

@@ -20,10 +20,9 @@
 #include "Kelbo/Localization/Localization.h"
 #include "Kelbo/Settings/GameSettings.h"
 #include "Kelbo/Time/Timer/TimerTicker.h"
-#include "engine/Core/Runtime.h"
-#include "engine/System/Random.h"
 #include "engine/System/WallClock.h"
 #include "game/Rooms/RoomsTestSupport.h"
+#include "support/SimulatedRun.h"
 
 namespace MissionsTests {
 
@@ -53,36 +52,26 @@ private:
 // wall clock at a local date and time of the zone above, moving with the frames.
 class Scene {
 public:
-    explicit Scene(Engine::CivilTime localNow = {2024, 6, 14, 15, 30, 0, 0}) {
+    explicit Scene(Engine::CivilTime localNow = {2024, 6, 14, 15, 30, 0, 0})
+        : run({.delta = 0.25, .start = Engine::WallClock::FromLocal(localNow)}) {
         Kelbo::Settings::GameSettings::ResetForTests();
-        clock->Set(Engine::WallClock::FromLocal(localNow));
-        Engine::WallClock::SetCurrent(clock);
         ticker = runtime.CreateObject("ticker")->AddComponent<Kelbo::Time::Timer::TimerTicker>();
         ticker->SetActive(true);
         accrual = runtime.CreateObject("accrual")->AddComponent<Game::Purchasing::Reward::RewardAccrual>();
         localization =
             runtime.CreateObject("localization")->AddComponent<Kelbo::Localization::Localization>(nullptr);
     }
-    ~Scene() {
-        Engine::WallClock::SetCurrent(nullptr);
-        Engine::Random::SetCurrent(nullptr);
-        Kelbo::Settings::GameSettings::ResetForTests();
-    }
+    ~Scene() { Kelbo::Settings::GameSettings::ResetForTests(); }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     // Frames of dt until `seconds` of game time have passed, the wall clock moving the same.
-    void Play(double seconds, float dt = 0.25f) {
-        const int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            clock->AdvanceSeconds(dt);
-            runtime.Step(dt);
-        }
-    }
+    void Play(double seconds, float dt = 0.25f) { run.Run(seconds, dt); }
 
-    LocalZone zone;
-    Engine::Runtime runtime;
-    std::shared_ptr<Engine::FakeWallClock> clock = std::make_shared<Engine::FakeWallClock>();
+    LocalZone zone;  // before the run: its start is a local time of this zone
+    TestSupport::SimulatedRun run;
+    Engine::Runtime& runtime = run.runtime;
+    std::shared_ptr<Engine::FakeWallClock>& clock = run.clock;
     Kelbo::Time::Timer::TimerTicker* ticker = nullptr;
     Game::Purchasing::Reward::RewardAccrual* accrual = nullptr;
     Kelbo::Localization::Localization* localization = nullptr;

@@ -15,10 +15,8 @@
 #include "Kelbo/Common/Currency/DoubleCurrency.h"
 #include "Kelbo/Common/Currency/IntCurrency.h"
 #include "Kelbo/Time/Timer/TimerTicker.h"
-#include "engine/Core/Runtime.h"
 #include "engine/System/Log.h"
-#include "engine/System/Random.h"
-#include "engine/System/WallClock.h"
+#include "support/SimulatedRun.h"
 
 namespace RewardTests {
 
@@ -61,18 +59,14 @@ public:
 };
 
 // The heartbeat on, the wall clock at a fixed noon (UTC) moving only with Run, and the reward accrual of the scene.
-class RewardFixture : public ::testing::Test {
+class RewardFixture : public TestSupport::SimulatedRunTest {
 protected:
+    // Frames of 0.05 s (one heartbeat each) while the wall clock moves the same.
+    RewardFixture() : SimulatedRunTest({.delta = 0.05}) {}
     void SetUp() override {
-        clock->Set(Engine::WallClock::FromUtcCivil({2024, 5, 1, 12, 0, 0, 0}));
-        Engine::WallClock::SetCurrent(clock);
         ticker = runtime.CreateObject("ticker")->AddComponent<Kelbo::Time::Timer::TimerTicker>();
         ticker->SetActive(true);
         accrual = runtime.CreateObject("accrual")->AddComponent<Game::Purchasing::Reward::RewardAccrual>();
-    }
-    void TearDown() override {
-        Engine::WallClock::SetCurrent(nullptr);
-        Engine::Random::SetCurrent(nullptr);
     }
 
     // The fixture's own currencies, ad removal and keys, with an optional drop table and calculator.
@@ -81,17 +75,6 @@ protected:
         return {&money, &gems, &reputation, &disabledAds, &freeKeys, blueprints};
     }
 
-    // Frames of 0.05 s (one heartbeat each) while the wall clock moves the same.
-    void Run(double seconds) {
-        const int frames = static_cast<int>(seconds / 0.05 + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            clock->AdvanceSeconds(0.05);
-            runtime.Step(0.05f);
-        }
-    }
-
-    Engine::Runtime runtime;
-    std::shared_ptr<Engine::FakeWallClock> clock = std::make_shared<Engine::FakeWallClock>();
     Kelbo::Time::Timer::TimerTicker* ticker = nullptr;
     Game::Purchasing::Reward::RewardAccrual* accrual = nullptr;
 

@@ -11,8 +11,7 @@
 #include "Game/Core/World/Rooms/Data/RoomStateCollectionData.h"
 #include "Game/Improved/Data/ImprovedConfig.h"
 #include "Kelbo/Time/Timer/TimerTicker.h"
-#include "engine/Core/Runtime.h"
-#include "engine/System/WallClock.h"
+#include "support/SimulatedRun.h"
 
 namespace RoomsTests {
 
@@ -62,28 +61,16 @@ inline RoomConfig Room(int id, ImprovedBonusType type, int improvementStart = 0,
     return r;
 }
 
-// The game's heartbeat in a runtime of its own, switched on, with a fake wall clock that moves with the frames.
-class HeartbeatFixture : public ::testing::Test {
+// The game's heartbeat in a runtime of its own, switched on, in frames of 0.05 s (one heartbeat each) with the
+// wall clock moving the same, from noon (UTC).
+class HeartbeatFixture : public TestSupport::SimulatedRunTest {
 protected:
+    HeartbeatFixture() : SimulatedRunTest({.delta = 0.05}) {}
     void SetUp() override {
-        clock->Set(Engine::WallClock::FromUtcCivil({2024, 5, 1, 12, 0, 0, 0}));
-        Engine::WallClock::SetCurrent(clock);
         ticker = runtime.CreateObject("ticker")->AddComponent<Kelbo::Time::Timer::TimerTicker>();
         ticker->SetActive(true);
     }
-    void TearDown() override { Engine::WallClock::SetCurrent(nullptr); }
 
-    // Frames of 0.05 s (one heartbeat each) until `seconds` have passed, on the game and the wall clock alike.
-    void Run(double seconds) {
-        const int frames = static_cast<int>(seconds / 0.05 + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            clock->AdvanceSeconds(0.05);
-            runtime.Step(0.05f);
-        }
-    }
-
-    Engine::Runtime runtime;
-    std::shared_ptr<Engine::FakeWallClock> clock = std::make_shared<Engine::FakeWallClock>();
     Kelbo::Time::Timer::TimerTicker* ticker = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/Resources/Json.h"
 #include "engine/Resources/Resources.h"
 #include "engine/System/WallClock.h"
+#include "support/SimulatedRun.h"
 
 namespace RootTests {
 
@@ -37,12 +38,11 @@ public:
     Session& operator=(const Session&) = delete;
 
     // Frames of dt until `seconds` of game time have passed.
-    void Play(double seconds, float dt = 0.1f) {
-        const int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) runtime.Step(dt);
-    }
+    void Play(double seconds, float dt = 0.1f) { run.Run(seconds, dt); }
 
-    Engine::Runtime runtime;
+    // The wall clock and random source stay the test's (FixedClock below), shared by the runs one after another.
+    TestSupport::SimulatedRun run{{.delta = 0.1, .ownClock = false, .ownRandom = false}};
+    Engine::Runtime& runtime = run.runtime;
     Kelbo::Settings::GameSettings* settings = nullptr;
     Kelbo::Time::Timer::TimerTicker* ticker = nullptr;
     GameInfo* gameInfo = nullptr;

@@ -27,6 +27,7 @@
 #include "engine/Services/Services.h"
 #include "engine/System/WallClock.h"
 #include "game/Saving/SavingTestSupport.h"
+#include "support/SimulatedRun.h"
 
 namespace SaveFlowTests {
 
@@ -77,19 +78,15 @@ private:
 };
 
 // The game services of the test, and the wall clock, which moves with the frames (also its steady count, which
-// the cloud copy's time limit reads).
+// the cloud copy's time limit reads). The services outlive each session's runtime, which is given them as it starts.
 class Platform {
 public:
     Platform()
         : fake(std::make_shared<Engine::FakeGameServices>()),
           clock(std::make_shared<Engine::FakeWallClock>(Engine::WallClock::FromFileTime(SavedAt + 5 * Hour))) {
-        Engine::Services::SetGameServices(fake);
         Engine::WallClock::SetCurrent(clock);
     }
-    ~Platform() {
-        Engine::Services::Reset();
-        Engine::WallClock::SetCurrent(nullptr);
-    }
+    ~Platform() { Engine::WallClock::SetCurrent(nullptr); }
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
@@ -114,6 +111,7 @@ struct SessionOptions {
 class Session {
 public:
     explicit Session(Platform& platform, SessionOptions options = SessionOptions()) : _platform(platform) {
+        Engine::Services::SetGameServices(platform.fake);
         Kelbo::Settings::GameSettings::ResetForTests();
         settings = runtime.CreateObject("GameSettings")->AddComponent<Kelbo::Settings::GameSettings>();
         ticker = runtime.CreateObject("TimerTicker")->AddComponent<Kelbo::Time::Timer::TimerTicker>();
@@ -134,16 +132,8 @@ public:
 
     // One frame; the wall clock moves with it. File work queued so far finishes first, so an asynchronous read
     // completes on the next frame whatever the worker thread's speed.
-    void Step(float dt) {
-        Kelbo::Saving::FileWorker::WaitIdle();
-        _platform.clock->AdvanceSeconds(dt);
-        _platform.clock->AdvanceSteady(dt * 1000.0);
-        runtime.Step(dt);
-    }
-    void Play(double seconds, float dt) {
-        const int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) Step(dt);
-    }
+    void Step(float dt) { run.Run(dt, dt); }
+    void Play(double seconds, float dt) { run.Run(seconds, dt); }
     // Frames until the root is loaded, at most `seconds` of them.
     bool RunUntilLoaded(double seconds = 40.0, float dt = 0.1f) {
         const int frames = static_cast<int>(seconds / dt + 0.5);
@@ -155,7 +145,15 @@ public:
     int Gems() const { return gameInfo->World()->Currency().Gems().Value(); }
     std::size_t CloudCommits() const { return _platform.fake->Commits().size(); }
 
-    Engine::Runtime runtime;
+    // The platform's wall clock, shared by the sessions one after another, moves before each frame.
+    TestSupport::SimulatedRun run{{.ownClock = false,
+                                   .ownRandom = false,
+                                   .beforeFrame = [this](double delta) {
+                                       Kelbo::Saving::FileWorker::WaitIdle();
+                                       _platform.clock->AdvanceSeconds(delta);
+                                       _platform.clock->AdvanceSteady(delta * 1000.0);
+                                   }}};
+    Engine::Runtime& runtime = run.runtime;
     Kelbo::Settings::GameSettings* settings = nullptr;
     Kelbo::Time::Timer::TimerTicker* ticker = nullptr;
     GameInfo* gameInfo = nullptr;

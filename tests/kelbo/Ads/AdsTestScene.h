@@ -20,6 +20,7 @@
 #include "Kelbo/Ads/UI/LoadingAds.h"
 #include "Kelbo/Tools/SafeAreaResolution.h"
 #include "engine/Core/Runtime.h"
+#include "support/SimulatedRun.h"
 #include "engine/Services/FakeAdsMediation.h"
 #include "engine/Services/Services.h"
 #include "engine/System/Log.h"
@@ -127,10 +128,12 @@ protected:
     }
 };
 
-// The ads objects as a scene would hold them. Networks are added first, then Build() makes the groups, the
-// panel and the singleton (whose creation initialises the networks).
-class AdsScene {
+// The ads objects as a scene would hold them, in a run of quarter-second frames. Networks are added first,
+// then Build() makes the groups, the panel and the singleton (whose creation initialises the networks).
+class AdsScene : public TestSupport::SimulatedRun {
 public:
+    AdsScene() : SimulatedRun({.delta = 0.25}) {}
+
     template <class T, class... Args>
     T* AddNetwork(Args&&... args) {
         T* network = runtime.CreateObject("network")->AddComponent<T>(std::forward<Args>(args)...);
@@ -156,13 +159,8 @@ public:
         return advertisements;
     }
 
-    // Seconds of game time in quarter-second frames.
-    void Run(double seconds) {
-        for (int i = 0, frames = static_cast<int>(seconds * 4 + 0.5); i < frames; ++i) runtime.Step(0.25f);
-    }
     bool PanelShown() const { return panelObject->ActiveSelf(); }
 
-    Engine::Runtime runtime;
     std::vector<Kelbo::Ads::Networks::AdsNetwork*> networks;
     Kelbo::Ads::Networks::AdsNetworks* adsNetworks = nullptr;
     Engine::GameObject* panelObject = nullptr;

@@ -7,6 +7,7 @@
 #include "Kelbo/Ads/InterstitialAdLauncher.h"
 #include "Kelbo/Ads/UI/InterstitialAdTime.h"
 #include "engine/Core/Runtime.h"
+#include "support/SimulatedRun.h"
 #include "engine/UI/Text.h"
 
 namespace {
@@ -29,13 +30,12 @@ protected:
                        ->AddComponent<InterstitialAdLauncher>(panel, InterstitialAdLauncher::DefaultAdInterval, isActive);
     }
     // Whole seconds in quarter-second frames.
-    void Run(double seconds) {
-        for (int i = 0, frames = static_cast<int>(seconds * 4 + 0.5); i < frames; ++i) runtime.Step(0.25f);
-    }
+    void Run(double seconds) { run.Run(seconds); }
     bool Shown() const { return panelObject->ActiveSelf(); }
 
     std::unique_ptr<DisabledAds> disabledAds;
-    Engine::Runtime runtime;
+    TestSupport::SimulatedRun run{{.delta = 0.25}};
+    Engine::Runtime& runtime = run.runtime;
     Engine::GameObject* panelObject = nullptr;
     Engine::Text* text = nullptr;
     InterstitialAdTime* panel = nullptr;

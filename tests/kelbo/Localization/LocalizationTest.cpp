@@ -27,8 +27,8 @@ protected:
     }
     TempResources files;
     LogCapture log;
-    DeviceLanguage device{"English"};
     Scene scene;
+    DeviceLanguage device{"English"};  // the device of the scene's runtime
 };
 
 TEST_F(LocalizationLoad, KeysAreStoredLowerCasedAndLookedUpAsGiven) {
@@ -167,8 +167,8 @@ class MobileLanguageDeterminantCases : public ::testing::TestWithParam<Determina
 
 TEST_P(MobileLanguageDeterminantCases, StartsInTheExpectedLanguage) {
     const DeterminantCase& c = GetParam();
-    DeviceLanguage device(c.device);
     Scene scene;
+    DeviceLanguage device(c.device);
     Kelbo::Settings::GameSettingsData data = Scene::Chosen(c.stored);
     data.IsAutoLanguage = c.isAuto;
     scene.AddSettings(data);

@@ -81,7 +81,7 @@ public:
     std::vector<std::pair<Engine::LogLevel, std::string>> lines;
 };
 
-// The device language for one test.
+// The device language for one test, set on the current runtime (so made after it).
 class DeviceLanguage {
 public:
     explicit DeviceLanguage(const std::string& language) : previous_(Engine::Application::SystemLanguage()) {

@@ -59,8 +59,8 @@ protected:
     std::shared_ptr<FakeNotifications> service = std::make_shared<FakeNotifications>();
     LocalizationTest::TempResources files;
     LocalizationTest::LogCapture log;
-    LocalizationTest::DeviceLanguage device{"English"};
     LocalizationTest::Scene scene;
+    LocalizationTest::DeviceLanguage device{"English"};  // the device of the scene's runtime
 };
 
 TEST_F(NotificationTest, AtStartEveryReminderIsScheduledAfterTheChannelInThePlayersLanguage) {
