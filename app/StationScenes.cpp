@@ -29,13 +29,7 @@ void RegisterScenes(Engine::Runtime& runtime) {
     });
 }
 
-WorldSystems::WorldSystems(Engine::Runtime& runtime) : runtime_(runtime), navigation_(runtime) {
-    // Game code sets destinations in its updates and routines; the agents then walk this frame's step.
-    stepHook_ =
-        runtime.AddPhaseHook(Engine::FramePhase::Tweens, [this] { navigation_.Step(Engine::Time::DeltaTime()); });
-}
-
-WorldSystems::~WorldSystems() { runtime_.RemovePhaseHook(stepHook_); }
+void AddWorldSystems(Engine::Runtime& runtime) { Engine::NavigationSystem::AddTo(runtime); }
 
 Engine::Json Summary(Engine::Runtime& runtime) {
     Engine::Json j;

@@ -23,22 +23,8 @@ std::shared_ptr<Engine::ComponentRegistry> MakeSceneRegistry();
 // objects or its navigation floors stops the run when the game scene loads.
 void RegisterScenes(Engine::Runtime& runtime);
 
-// The world systems a runtime of the game has, for as long as this lives (it must not outlive the runtime): the
-// navigation system, whose agents walk once a frame after the updates and routines.
-class WorldSystems {
-public:
-    explicit WorldSystems(Engine::Runtime& runtime);
-    ~WorldSystems();
-    WorldSystems(const WorldSystems&) = delete;
-    WorldSystems& operator=(const WorldSystems&) = delete;
-
-    Engine::NavigationSystem& Navigation() { return navigation_; }
-
-private:
-    Engine::Runtime& runtime_;
-    Engine::NavigationSystem navigation_;
-    int stepHook_ = -1;
-};
+// Adds the world systems a runtime of the game has (navigation); the runtime owns and steps them.
+void AddWorldSystems(Engine::Runtime& runtime);
 
 // What the run knows when it quits (merged into the headless run's final JSON line).
 Engine::Json Summary(Engine::Runtime& runtime);

@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
         services.dataFolder = dataDir;
         Engine::InstallDesktopServices(services);
         runtime.AddPhaseHook(Engine::FramePhase::Input, [] { Engine::Services::Poll(); });
-        Station::WorldSystems world(runtime);
+        Station::AddWorldSystems(runtime);
         Station::RegisterScenes(runtime);
         runtime.LoadScene(0);
 

@@ -57,7 +57,7 @@ std::vector<Vector3> Destinations(Engine::NavigationSystem& nav, std::size_t cou
 
 struct Station {
     Engine::Runtime runtime;
-    Engine::NavigationSystem nav{runtime};
+    Engine::NavigationSystem& nav = Engine::NavigationSystem::AddTo(runtime);
     std::vector<Vector3> points;
     Station() {
         BuildStation(nav);
@@ -162,7 +162,7 @@ BENCHMARK(BM_PathQuery)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildStationMesh(benchmark::State& state) {
     Engine::Runtime runtime;
-    Engine::NavigationSystem nav(runtime);
+    Engine::NavigationSystem& nav = Engine::NavigationSystem::AddTo(runtime);
     for (auto _ : state) BuildStation(nav);
 }
 BENCHMARK(BM_BuildStationMesh)->Unit(benchmark::kMillisecond);

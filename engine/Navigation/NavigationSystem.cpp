@@ -25,11 +25,6 @@ constexpr unsigned short kWalkFlag = 1;
 constexpr int kMaxPathPolys = 4096;
 constexpr int kMaxSearchNodes = 16384;
 
-std::vector<std::pair<const Runtime*, NavigationSystem*>>& Systems() {
-    static std::vector<std::pair<const Runtime*, NavigationSystem*>> systems;
-    return systems;
-}
-
 // The four corners of a rectangle of half sizes (hx, hz) centred on c and turned by yaw about Y.
 void Corners(Vector3 c, float hx, float hz, float yawDegrees, float y, float out[12]) {
     const float a = yawDegrees * 3.14159265358979f / 180.0f;
@@ -84,7 +79,6 @@ struct NavigationSystem::Mesh {
 NavigationSystem::NavigationSystem(Runtime& runtime, NavBuildSettings settings)
     : runtime_(runtime), settings_(settings) {
     if (Of(&runtime)) throw std::logic_error("this runtime already has a navigation system");
-    Systems().emplace_back(&runtime, this);
     // Agents enabled before the system existed join it now.
     for (NavMeshAgent* agent : runtime.FindObjectsOfType<NavMeshAgent>())
         if (agent->IsActiveAndEnabled() && !agent->system_) Register(agent);
@@ -95,15 +89,16 @@ NavigationSystem::~NavigationSystem() {
         agent->system_ = nullptr;
         agent->ResetPath();
     }
-    auto& systems = Systems();
-    systems.erase(std::remove_if(systems.begin(), systems.end(), [this](const auto& e) { return e.second == this; }),
-                  systems.end());
 }
 
+NavigationSystem& NavigationSystem::AddTo(Runtime& runtime, NavBuildSettings settings) {
+    return runtime.AddSystem<NavigationSystem>({FramePhase::Tweens}, runtime, settings);
+}
+
+void NavigationSystem::OnPhase(FramePhase, float dt) { Step(dt); }
+
 NavigationSystem* NavigationSystem::Of(const Runtime* runtime) {
-    for (const auto& [r, system] : Systems())
-        if (r == runtime) return system;
-    return nullptr;
+    return runtime ? runtime->FindSystem<NavigationSystem>() : nullptr;
 }
 
 bool NavigationSystem::IsBuilt() const { return mesh_ != nullptr; }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/RuntimeSystem.h"
 #include "engine/Math/Math.h"
 #include "engine/Navigation/NavMeshPath.h"
 
@@ -55,15 +56,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class NavigationSystem {
+// One per runtime, owned and stepped by it: add it with AddTo.
+class NavigationSystem : public RuntimeSystem {
 public:
     explicit NavigationSystem(Runtime& runtime, NavBuildSettings settings = {});
-    ~NavigationSystem();
+    ~NavigationSystem() override;
     NavigationSystem(const NavigationSystem&) = delete;
     NavigationSystem& operator=(const NavigationSystem&) = delete;
 
+    // Adds the system to the runtime, stepped in the Tweens phase: game code sets destinations in its updates and
+    // routines, and the agents then walk this frame's step.
+    static NavigationSystem& AddTo(Runtime& runtime, NavBuildSettings settings = {});
     // The system serving a runtime, or null. Agents find theirs this way when they are enabled.
     static NavigationSystem* Of(const Runtime* runtime);
+    void OnPhase(FramePhase phase, float dt) override;
 
     // Builds from the NavFloor and NavObstacle components on active objects of the loaded scenes.
     // Throws NavMeshBuildError when there is nothing to walk on; the previous mesh is kept then.

@@ -28,7 +28,7 @@ const Engine::NavObstacleShape kWallAcross{{0, 1, 0}, {1, 2, 12}, 0};
 // The test owns the runtime and the system, as the game's runtime will.
 struct World {
     Engine::Runtime runtime;
-    Engine::NavigationSystem nav{runtime};
+    Engine::NavigationSystem& nav = Engine::NavigationSystem::AddTo(runtime);
 
     NavMeshAgent* Agent(Vector3 at, float speed = 2) {
         Engine::GameObject* o = runtime.CreateObject("Agent");
@@ -39,7 +39,6 @@ struct World {
     }
     void Frame() {
         runtime.Step(kDt);
-        nav.Step(kDt);
     }
     // Frames stepped until the agent is within its stopping distance of a complete path's end, or -1.
     int WalkUntilArrived(NavMeshAgent* agent, int maxFrames) {
@@ -228,7 +227,7 @@ TEST(NavMeshAgentTest, AgentsMadeBeforeTheSystemJoinItAndADestroyedOneLeavesIt) 
     Engine::GameObject* o = runtime->CreateObject("Early");
     auto* early = o->AddComponent<NavMeshAgent>();
     EXPECT_FALSE(early->SetDestination({1, 0, 0}));  // nothing serves it yet
-    Engine::NavigationSystem nav(*runtime);
+    Engine::NavigationSystem& nav = Engine::NavigationSystem::AddTo(*runtime);
     EXPECT_EQ(Engine::NavigationSystem::Of(runtime.get()), &nav);
     EXPECT_EQ(nav.AgentCount(), 1u);
     runtime->Destroy(o);

@@ -24,7 +24,7 @@ const Engine::NavFloorShape kHall{{0, 0, 0}, {20, 10}, 0};
 class NavigationSystemTest : public ::testing::Test {
 protected:
     Engine::Runtime runtime;
-    Engine::NavigationSystem nav{runtime};
+    Engine::NavigationSystem& nav = Engine::NavigationSystem::AddTo(runtime);
 };
 
 TEST_F(NavigationSystemTest, PathGoesThroughTheGapAroundTheWall) {

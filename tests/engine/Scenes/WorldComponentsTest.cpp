@@ -198,7 +198,7 @@ const char* const kWalledHall = R"({"objects": [
 
 class SceneNavigation : public ::testing::Test, public SceneFixture {
 protected:
-    NavigationSystem navigation{runtime};
+    NavigationSystem& navigation = NavigationSystem::AddTo(runtime);
 
     std::string LoadFailure(const std::string& text) {
         try {

@@ -101,7 +101,7 @@ protected:
     }
 
     Engine::Runtime runtime;
-    Engine::NavigationSystem navigation{runtime};
+    Engine::NavigationSystem& navigation = Engine::NavigationSystem::AddTo(runtime);
 };
 
 TEST_F(StationLayout, LoadsAndBuildsItsNavigationMesh) {
