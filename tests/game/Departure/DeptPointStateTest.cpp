@@ -152,7 +152,7 @@ TEST(DeptPointState, SaveRecordsRoundTripAndFollowTheConfiguration) {
 
     auto saved = Engine::FromJsonText<DeptPointStateCollectionData>(text, "save");
     // A point that left the configuration is kept as it was read, after the others (its content file may come
-    // back); a route that left a configured point is dropped; a record listed twice counts once (the first).
+    // back), and so is a route that left a configured point; a record listed twice counts once (the first).
     saved.Content.push_back(DeptPointStateData{9, true, {}});
     saved.Content.push_back(DeptPointStateData{2, false, {}});
     saved.Content[0].Routes.Content.push_back(RouteStateData{5, true, 3});
@@ -163,8 +163,11 @@ TEST(DeptPointState, SaveRecordsRoundTripAndFollowTheConfiguration) {
     EXPECT_EQ(restored.points->GetItem(1)->Routes().GetItem(1)->VisitorCount(), 7);
     EXPECT_EQ(restored.points->GetItem(9), nullptr);
     EXPECT_EQ(restored.points->GetItem(1)->Routes().GetItem(5), nullptr);
+    std::string expected = text;
+    const std::string pointOneRoutes = R"({"Id":2,"IsOpen":true,"VisitorCount":0})";
+    expected.insert(expected.find(pointOneRoutes) + pointOneRoutes.size(), R"(,{"Id":5,"IsOpen":true,"VisitorCount":3})");
     EXPECT_EQ(Engine::ToJsonText(restored.points->GetStateData()),
-              text.substr(0, text.size() - 2) + R"(,{"Id":9,"IsOpen":true,"Routes":{"Content":[]}}]})");
+              expected.substr(0, expected.size() - 2) + R"(,{"Id":9,"IsOpen":true,"Routes":{"Content":[]}}]})");
     // 0.25 x (200 + 200) on point 1, 0 on point 2 whose routes are closed.
     EXPECT_DOUBLE_EQ(restored.points->ProfitPerHour().Value(), 100.0);
 

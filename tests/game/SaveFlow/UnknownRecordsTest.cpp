@@ -52,6 +52,16 @@ TEST(UnknownRecords, AreWrittenBackUnchanged) {
     point.Id = Gone;
     point.IsOpen = true;
     business.DeptPoints.Content.push_back(point);
+    // A route the content no longer has, on a point it still has.
+    auto& known = business.DeptPoints.Content.front();
+    ASSERT_FALSE(known.Routes.Content.empty());
+    auto route = known.Routes.Content.front();
+    route.Id = Gone;
+    route.IsOpen = true;
+    route.VisitorCount = 3;
+    known.Routes.Content.push_back(route);
+    const int knownPoint = known.Id;
+    const std::size_t knownRoutes = known.Routes.Content.size();
     saved.Purchases.Managers.Managers.push_back({Gone, true});
     folder.Write(MainFile, saved);
 
@@ -68,6 +78,11 @@ TEST(UnknownRecords, AreWrittenBackUnchanged) {
     EXPECT_EQ(TextsWithId(after.Rooms.Content, Gone), std::vector<std::string>{Text(room)});
     EXPECT_EQ(TextsWithId(after.Visitors.Content, Gone), std::vector<std::string>{Text(visitor)});
     EXPECT_EQ(TextsWithId(after.DeptPoints.Content, Gone), std::vector<std::string>{Text(point)});
+    auto kept = std::find_if(after.DeptPoints.Content.begin(), after.DeptPoints.Content.end(),
+                             [&](const auto& p) { return p.Id == knownPoint; });
+    ASSERT_NE(kept, after.DeptPoints.Content.end());
+    EXPECT_EQ(TextsWithId(kept->Routes.Content, Gone), std::vector<std::string>{Text(route)});
+    EXPECT_EQ(kept->Routes.Content.size(), knownRoutes);
     EXPECT_EQ(TextsWithId(written.Data.Purchases.Managers.Managers, Gone),
               std::vector<std::string>{Text(Game::Purchasing::Data::ManagerOfferStateData{Gone, true})});
     // The known records are there once each, as before.

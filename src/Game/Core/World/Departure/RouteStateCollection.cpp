@@ -1,6 +1,8 @@
 // The routes of one departure point.
 #include "Game/Core/World/Departure/RouteStateCollection.h"
 
+#include "Game/Core/Data/UnknownRecords.h"
+
 namespace Game::Core::World::Departure {
 
 using Kelbo::Boosters::Groups::FoldingBoosterGroup;
@@ -13,6 +15,9 @@ RouteStateCollection::RouteStateCollection(const Data::RouteStateCollectionData&
       _passangersSum(std::make_unique<FoldingBoosterGroup>(false)),
       _profitPerHour(std::make_unique<PerHourValue>(_factor.get(), _profitSum.get())),
       _passangersPerHour(std::make_unique<PerHourValue>(_factor.get(), _passangersSum.get())) {
+    std::vector<int> known;
+    for (const Data::RouteConfig& config : configs) known.push_back(config.Id);
+    _unknownRecords = ::Game::Core::Data::UnknownRecords(stateData.Content, known);
     for (const Data::RouteConfig& config : configs) {
         Data::RouteStateData record;
         record.Id = config.Id;
@@ -33,6 +38,7 @@ RouteStateCollection::RouteStateCollection(const Data::RouteStateCollectionData&
 Data::RouteStateCollectionData RouteStateCollection::GetStateData() const {
     Data::RouteStateCollectionData data;
     for (const RouteState& route : *this) data.Content.push_back(route.GetStateData());
+    data.Content.insert(data.Content.end(), _unknownRecords.begin(), _unknownRecords.end());
     return data;
 }
 

@@ -23,7 +23,8 @@ public:
     // Base factor of both hourly figures.
     static constexpr double PerHourFactor = 0.25;
 
-    // Saved routes are matched by id (the first match); a route without a record starts as configured.
+    // Saved routes are matched by id (the first match); a route without a record starts as configured. Records
+    // whose route the content no longer has are kept as read and written back after the known ones.
     RouteStateCollection(const Data::RouteStateCollectionData& stateData,
                          const std::vector<Data::RouteConfig>& configs);
 
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<Kelbo::Boosters::Groups::FoldingBoosterGroup> _passangersSum;
     std::unique_ptr<PerHourValue> _profitPerHour;
     std::unique_ptr<PerHourValue> _passangersPerHour;
+    std::vector<Data::RouteStateData> _unknownRecords;
 };
 
 }  // namespace Game::Core::World::Departure
