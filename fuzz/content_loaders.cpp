@@ -11,12 +11,10 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "GameSession.h"
 #include "Game/Core/Data/GameInfoStateData.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
-#include "Game/Purchasing/Reward/RewardAccrual.h"
-#include "Kelbo/Settings/GameSettings.h"
-#include "Kelbo/Time/Timer/TimerTicker.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Resources/Json.h"
 #include "engine/Resources/Resources.h"
@@ -34,19 +32,7 @@ Fuzz::ScratchFolder* root = nullptr;
 std::set<std::string> folders;
 std::shared_ptr<Engine::FakeWallClock> wallClock;
 
-struct Session {
-    Session() {
-        Kelbo::Settings::GameSettings::ResetForTests();
-        gameInfo = runtime.CreateObject("GameInfo")->AddComponent<GameInfo>();
-        runtime.CreateObject("RewardAccrual")->AddComponent<Game::Purchasing::Reward::RewardAccrual>(gameInfo);
-        runtime.CreateObject("GameSettings")->AddComponent<Kelbo::Settings::GameSettings>();
-        runtime.CreateObject("TimerTicker")->AddComponent<Kelbo::Time::Timer::TimerTicker>();
-    }
-    ~Session() { Kelbo::Settings::GameSettings::ResetForTests(); }
-
-    Engine::Runtime runtime;
-    GameInfo* gameInfo = nullptr;
-};
+using Session = Fuzz::GameSession;
 
 // The asset named by the first line, when it is a JSON file directly in one of the content's folders.
 std::optional<fs::path> AssetOf(const std::string& line) {

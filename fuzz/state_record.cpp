@@ -7,12 +7,10 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "GameSession.h"
 #include "Game/Core/Data/GameInfoStateData.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
-#include "Game/Purchasing/Reward/RewardAccrual.h"
-#include "Kelbo/Settings/GameSettings.h"
-#include "Kelbo/Time/Timer/TimerTicker.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Resources/Json.h"
 #include "engine/Resources/Resources.h"
@@ -24,20 +22,7 @@ namespace {
 using Game::Core::GameInfo;
 using Game::Core::Data::GameInfoStateData;
 
-// What the preload scene holds while the tree is built, in one runtime of its own.
-struct Session {
-    Session() {
-        Kelbo::Settings::GameSettings::ResetForTests();
-        gameInfo = runtime.CreateObject("GameInfo")->AddComponent<GameInfo>();
-        runtime.CreateObject("RewardAccrual")->AddComponent<Game::Purchasing::Reward::RewardAccrual>(gameInfo);
-        runtime.CreateObject("GameSettings")->AddComponent<Kelbo::Settings::GameSettings>();
-        runtime.CreateObject("TimerTicker")->AddComponent<Kelbo::Time::Timer::TimerTicker>();
-    }
-    ~Session() { Kelbo::Settings::GameSettings::ResetForTests(); }
-
-    Engine::Runtime runtime;
-    GameInfo* gameInfo = nullptr;
-};
+using Session = Fuzz::GameSession;
 
 std::shared_ptr<Engine::FakeWallClock> wallClock;
 
