@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "Game/Improved/Data/LevelUpgradableCheck.h"
 #include "engine/Resources/ConfigChecker.h"
 #include "engine/Resources/Resources.h"
 
@@ -21,14 +22,7 @@ namespace {
 void CheckObject(const Engine::ConfigChecker& room, const ImprovedConfig& c, const std::string& where, bool timed) {
     const Engine::ConfigChecker check = room.Within(where + " " + std::to_string(c.Id));
     const LevelUpgradableData& levels = c.UpgradeLevelData;
-    check.Require(levels.MaximumLevel >= 1, "MaximumLevel must be at least 1");
-    check.Require(levels.StartLevel >= 0 && levels.StartLevel <= levels.MaximumLevel,
-                  "StartLevel must lie between 0 and MaximumLevel");
-    check.Require(std::isfinite(levels.UpgradePrice) && levels.UpgradePrice > 0.0,
-                  "UpgradePrice must be a positive number");
-    // The price is a power curve: a factor of 1 makes its sums 0 / 0, and a factor of 0 or below is no curve.
-    check.Require(std::isfinite(levels.CoefPrice) && levels.CoefPrice > 0.0 && levels.CoefPrice != 1.0,
-                  "CoefPrice must be a positive number other than 1");
+    Game::Improved::Data::CheckLevelUpgradable(check, levels);
     // A negative profit could not be paid into the money. In doubles: the level count is any int.
     check.Require(std::isfinite(c.Bonus) && std::isfinite(c.IncreaseBonus) && c.Bonus >= 0.0 &&
                       c.Bonus + c.IncreaseBonus * (levels.MaximumLevel - 1.0) >= 0.0,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "Game/Improved/Data/LevelUpgradableCheck.h"
 #include "engine/Resources/ConfigChecker.h"
 #include "engine/Resources/Resources.h"
 
@@ -45,14 +46,7 @@ void VisitorConfigLoader::Validate(const std::vector<Entry>& entries, const std:
         check.Require(added, "the kind id is also used by " + *at->second);
 
         const auto& trust = kind.TrustLevel;
-        check.Require(trust.MaximumLevel >= 1, "TrustLevel: MaximumLevel must be at least 1");
-        check.Require(trust.StartLevel >= 0 && trust.StartLevel <= trust.MaximumLevel,
-                      "TrustLevel: StartLevel must lie between 0 and MaximumLevel");
-        check.Require(std::isfinite(trust.UpgradePrice) && trust.UpgradePrice > 0.0,
-                      "TrustLevel: UpgradePrice must be a positive number");
-        // The price is a power curve: a factor of 1 makes its sums 0 / 0, and a factor of 0 or below is no curve.
-        check.Require(std::isfinite(trust.CoefPrice) && trust.CoefPrice > 0.0 && trust.CoefPrice != 1.0,
-                      "TrustLevel: CoefPrice must be a positive number other than 1");
+        Game::Improved::Data::CheckLevelUpgradable(check, trust, "TrustLevel: ");
         // A negative bonus would make a ticket cost less than nothing. Linear, so the ends of the range decide.
         check.Require(std::isfinite(kind.TrustBonus) && std::isfinite(kind.IncreaseTrustBonus) &&
                           kind.TrustBonus + kind.IncreaseTrustBonus * trust.StartLevel >= 0.0 &&
