@@ -4,6 +4,7 @@
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SavingGame.h"
 #include "Game/Core/Startup/StartupScenes.h"
+#include "Game/Scenes/GameComponents.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Scenes/EngineComponents.h"
@@ -16,6 +17,7 @@ using Game::Core::Startup::StartupScenes;
 std::shared_ptr<Engine::ComponentRegistry> MakeSceneRegistry() {
     auto registry = std::make_shared<Engine::ComponentRegistry>();
     Engine::RegisterEngineComponents(*registry);
+    Game::Scenes::RegisterGameComponents(*registry);
     return registry;
 }
 

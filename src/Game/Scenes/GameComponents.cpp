@@ -1,0 +1,11 @@
+// One line per area; each area registers its own components from its own file.
+#include "Game/Scenes/GameComponents.h"
+
+namespace Game::Scenes {
+
+void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+    RegisterVisitorComponents(registry);
+    RegisterWayComponents(registry);
+}
+
+}  // namespace Game::Scenes
