@@ -113,12 +113,13 @@ Vector2 ScrollRect::OffsetToEnds(const Bounds& view, const Bounds& content, Vect
         float min = At(content.min, axis) + At(delta, axis);
         float max = At(content.max, axis) + At(delta, axis);
         const float viewSize = At(view.max, axis) - At(view.min, axis);
-        // Short content counts as long as the view, from its top or left edge.
+        // Short content counts as long as the view, grown about its pivot: a list pivoted at its top rests at
+        // the top of the view.
         if (max - min < viewSize) {
-            if (axis == 0)
-                max = min + viewSize;
-            else
-                min = max - viewSize;
+            const float pivot = content_.Get() ? At(content_.Get()->Pivot(), axis) : 0.5f;
+            const float missing = viewSize - (max - min);
+            min -= missing * pivot;
+            max += missing * (1 - pivot);
         }
         if (axis == 0) {
             if (min > At(view.min, axis))

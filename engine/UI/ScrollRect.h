@@ -1,7 +1,7 @@
 // Scroll view: a content rectangle moved inside a viewport by dragging. Its ends are elastic by default: the
 // content can be pulled past them with growing resistance and springs back after the release; a released drag
-// keeps moving with its velocity and slows down (inertia). Content shorter than the viewport rests at the
-// viewport's top (vertical) and left (horizontal) edges. The motion after a release runs in the late update, on
+// keeps moving with its velocity and slows down (inertia). Content shorter than the viewport rests where its
+// pivot puts it (a list pivoted at its top, at the top of the view). The motion after a release runs in the late update, on
 // the unscaled frame time, so a paused game still scrolls.
 #pragma once
 

@@ -131,6 +131,23 @@ TEST_F(DragTest, AFlickPastTheBottomEndComesBackToIt) {
     EXPECT_EQ(scroll->Velocity().y, 0);
 }
 
+TEST_F(DragTest, AListShorterThanTheViewSpringsBackToTheTopEitherWay) {
+    MakeList();
+    content->SetSizeDelta({0, 100});  // pivoted at its top
+    Frame();
+    for (float pull : {150.0f, -150.0f}) {
+        source->PointerDown({540, 1000});
+        Frame();
+        source->PointerMove({540, 1000 + pull});
+        Frame();
+        EXPECT_NE(Y(), 0) << pull;  // it gives
+        EXPECT_LT(std::fabs(Y()), std::fabs(pull)) << pull;
+        source->PointerUp({540, 1000 + pull});
+        Frames(90);
+        EXPECT_NEAR(Y(), 0, 0.5f) << pull;
+    }
+}
+
 TEST_F(DragTest, HardEndsStopTheListAtTheEnd) {
     ScrollRect* scroll = MakeList();
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);
