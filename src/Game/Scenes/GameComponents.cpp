@@ -7,6 +7,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterVisitorComponents(registry);
     RegisterWayComponents(registry);
     RegisterPlaceComponents(registry);
+    RegisterDepartureComponents(registry);
 }
 
 }  // namespace Game::Scenes

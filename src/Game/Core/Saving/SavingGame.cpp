@@ -30,12 +30,15 @@ void SavingGame::LateUpdate() {
 }
 
 void SavingGame::OnApplicationPause(bool paused) {
-    if (paused && IsLoaded()) SaveNow();
+    if (!paused || !IsLoaded()) return;
+    BeforePauseOrQuitSave.Raise();
+    SaveNow();
 }
 
 void SavingGame::OnApplicationQuit() {
     if (!IsLoaded()) return;
     _quitSaveFailure.clear();
+    BeforePauseOrQuitSave.Raise();
     if (SaveNow()) return;
     SaveLoad* saveLoad = _saveLoad.Get();
     _quitSaveFailure = saveLoad

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
 namespace Game::Core {
@@ -41,6 +42,9 @@ public:
     void OnApplicationQuit() override;
     // Empty unless the quit save failed: then what failed, naming the file, so the executable can say so.
     const std::string& QuitSaveFailure() const { return _quitSaveFailure; }
+    // Raised just before the pause or quit save gathers the state, so what is held back for later (unpaid
+    // income) can be put into the state first.
+    Engine::Event<> BeforePauseOrQuitSave;
 
 private:
     bool IsLoaded() const;
