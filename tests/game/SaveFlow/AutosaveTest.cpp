@@ -109,6 +109,24 @@ TEST_F(AutosaveTest, PauseAndQuitSaveAtOnceAlsoWithARequestPending) {
     EXPECT_FALSE(saving->IsSavingRequired());
 }
 
+TEST_F(AutosaveTest, WhatIsPutIntoTheStateJustBeforeAPauseOrQuitSaveIsSaved) {
+    session->Step(Frame);
+    int heard = 0;
+    // A listener holding back income pays it in when told; the save written next must hold it.
+    saving->BeforePauseOrQuitSave.Add([&] {
+        ++heard;
+        session->gameInfo->World()->Currency().Gems().Add(3);
+    });
+    session->runtime.SetPaused(true);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(MainGems(), 3);
+    session->runtime.SetPaused(false);
+    EXPECT_EQ(heard, 1) << "resuming saves nothing and tells nobody";
+    session->runtime.Quit();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(MainGems(), 6);
+}
+
 // The disk refuses the save: the game goes on, the cloud copy is still sent, and the local file is tried again a
 // whole interval later, not in every frame.
 TEST_F(AutosaveTest, AWriteErrorIsLoggedAndTriedAgainAtTheNextInterval) {
