@@ -6,6 +6,7 @@ namespace Game::Scenes {
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterVisitorComponents(registry);
     RegisterWayComponents(registry);
+    RegisterPlaceComponents(registry);
 }
 
 }  // namespace Game::Scenes
