@@ -2,6 +2,8 @@
 #include "Game/GameWorld/Service/ServicePlaceTimerDisplay.h"
 
 #include "Game/GameWorld/Service/QueueServicePoint.h"
+#include "engine/Core/GameObject.h"
+#include "engine/System/Log.h"
 
 namespace Game::GameWorld::Service {
 
@@ -11,6 +13,14 @@ ServicePlaceTimerDisplay::ServicePlaceTimerDisplay(QueueServicePoint* servicePla
 
 void ServicePlaceTimerDisplay::SetServicePlace(QueueServicePoint* servicePlace) {
     _servicePlace = servicePlace;
+}
+
+void ServicePlaceTimerDisplay::Awake() {
+    QueueServicePoint* point = _servicePlace.Get();
+    if (!point || !point->Timer())
+        Engine::Log::Error("ServicePlaceTimerDisplay on '", gameObject().Name(),
+                           "': its service point is missing or not bound yet; its bar will show nothing.");
+    ProgressTimerDisplay::Awake();
 }
 
 Kelbo::Time::Timer::ITemporary* ServicePlaceTimerDisplay::Temporary() {

@@ -20,6 +20,9 @@ public:
     void SetServicePlace(QueueServicePoint* servicePlace);
     QueueServicePoint* ServicePlace() const { return _servicePlace.Get(); }
 
+    // Takes the point's timer; a point not bound yet is logged as an error and the bar then shows nothing.
+    void Awake() override;
+
 protected:
     Kelbo::Time::Timer::ITemporary* Temporary() override;
 

@@ -26,6 +26,7 @@
 #include "Kelbo/Time/Timer/TimerTicker.h"
 #include "engine/Rendering/BoxShape.h"
 #include "engine/Rendering/ParticleEffect.h"
+#include "engine/System/Log.h"
 #include "game/Rooms/RoomsTestSupport.h"
 #include "game/Support/WorldFixture.h"
 
@@ -205,6 +206,31 @@ TEST_F(QueueDeskTest, ATapTakesTimeOffTheRunningService) {
     tap->Select();
     EXPECT_NEAR(timer.LeftTime(), before - 1.0, 1e-9);
     EXPECT_LT(progress->Shown(), 1.0f);
+}
+
+// Made before the desks are bound (the scene forgot to keep them inactive): they say so and show nothing.
+TEST_F(QueueDeskTest, CompanionsOfAnUnboundPointSaySoAndStayQuiet) {
+    std::vector<std::string> errors;
+    Engine::Log::SetSink([&](Engine::LogLevel level, const std::string& line) {
+        if (level == Engine::LogLevel::Error) errors.push_back(line);
+    });
+    auto* unbound = runtime.CreateObject("Unbound")->AddComponent<QueueServicePoint>();
+    Engine::GameObject* object = Inactive("Early");
+    auto* money = object->AddComponent<Game::Particles::MoneyParticle>();
+    money->SetParticle(object->AddComponent<Engine::ParticleEffect>());
+    auto* activator = object->AddComponent<Game::GameWorld::ServicePointMoneyParticleActivator>();
+    activator->SetServicePoint(unbound);
+    activator->SetMoneyParticle(money);
+    auto* display = object->AddComponent<Game::GameWorld::Service::ServicePlaceTimerDisplay>();
+    display->SetServicePlace(unbound);
+    display->SetProgressBar(progress);
+    object->SetActive(true);
+    Engine::Log::SetSink({});
+
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("not bound"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("not bound"), std::string::npos) << errors[1];
+    Run(0.5);
 }
 
 }  // namespace
