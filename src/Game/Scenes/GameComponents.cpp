@@ -7,6 +7,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterVisitorComponents(registry);
     RegisterWayComponents(registry);
     RegisterPlaceComponents(registry);
+    RegisterDeskComponents(registry);
 }
 
 }  // namespace Game::Scenes

@@ -15,6 +15,10 @@ public:
 
     explicit TimerAcceleration(float time = 1) : _time(time) {}
 
+    // Scene data: seconds taken off per tap.
+    void SetTime(float time) { _time = time; }
+    float Time() const { return _time; }
+
     void Awake() override;
     void OnDestroy() override;
 

@@ -24,6 +24,8 @@ public:
     int Id() const { return _id; }
     int VisitorCount() const { return _visitorCount; }
     void SetVisitorCount(int count) { _visitorCount = count; }
+    // The owning place's interaction time: the length of each service (and of a visit at a single point).
+    Kelbo::Common::Values::IValue<double>& ServiceTime() const { return *_serviceTime; }
     Kelbo::Time::Timer::ProgressTimer& Timer() { return _timer; }
     const Kelbo::Time::Timer::ProgressTimer& Timer() const { return _timer; }
 
