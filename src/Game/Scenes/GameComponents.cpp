@@ -8,6 +8,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterWayComponents(registry);
     RegisterPlaceComponents(registry);
     RegisterDeskComponents(registry);
+    RegisterRoomComponents(registry);
 }
 
 }  // namespace Game::Scenes
