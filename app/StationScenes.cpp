@@ -4,6 +4,9 @@
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SavingGame.h"
 #include "Game/Core/Startup/StartupScenes.h"
+#include "Game/GameWorld/Rooms/Common/Room.h"
+#include "Game/GameWorld/ServedVisitorsHandler.h"
+#include "Game/GameWorld/TotalRooms.h"
 #include "Game/Scenes/GameComponents.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
@@ -48,6 +51,14 @@ Engine::Json Summary(Engine::Runtime& runtime) {
     j["reputation"] = world.Currency().Reputation().Value();
     j["prestige"] = business.Prestige().Value();
     j["openRooms"] = openRooms;
+    // Visitors at the rooms' entrances, desks and contents, and those served since the world started.
+    if (auto* rooms = runtime.FindFirstObjectOfType<Game::GameWorld::TotalRooms>()) {
+        int inBuilding = 0;
+        for (const auto* room : *rooms) inBuilding += room->VisitorCount();
+        j["visitorsInBuilding"] = inBuilding;
+    }
+    if (auto* served = runtime.FindFirstObjectOfType<Game::GameWorld::ServedVisitorsHandler>())
+        j["visitorsServed"] = served->ServedCount();
     return j;
 }
 

@@ -18,6 +18,14 @@
 #include <thread>
 #include <vector>
 
+#include "Game/Core/Data/GameInfoStateData.h"
+#include "Game/Core/Saving/SaveLoadDataConvertor.h"
+#include "Game/Core/SystemInfo.h"
+#include "Saving/FileSaveLoad.h"
+#include "Saving/LocalSaveLoad.h"
+#include "engine/Resources/Json.h"
+#include "engine/System/WallClock.h"
+
 extern char** environ;
 
 namespace {
@@ -329,6 +337,60 @@ TEST(StationDataFolder, AFailedQuitSaveExitsNonZeroNamingTheFile) {
     EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
     EXPECT_NE(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find((data / "saved.data.kelbo").string()), std::string::npos) << run.err;
+}
+
+}  // namespace
+
+namespace {
+
+// A game played past the tutorial with the Coffee Corner open (its two counters and three tables bought).
+Game::Core::Data::GameInfoStateData TutorialDoneWithACafe() {
+    auto record = Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData();
+    record.IsNew = false;
+    record.SystemInfo.IsNew = false;
+    record.SystemInfo.Guid = "cccccccc-3333-4333-8333-cccccccccccc";
+    record.SystemInfo.BundleVersionCode = Game::Core::SystemInfo::BundleVersionCode;
+    // Played for an hour and saved just now, so the start pays no offline earnings.
+    record.SystemInfo.TotalPlayTime = 3600;
+    record.SystemInfo.DateSaved = Engine::WallClock::ToFileTime(Engine::WallClock::Now());
+    record.TutorialInfo.IsTutorialCompleted = true;
+    Game::Core::World::Rooms::Data::RoomStateData cafe;
+    cafe.Id = 101;
+    cafe.Improvement = {1, 1};
+    cafe.Service.Places = {{1, 1}, {2, 1}};
+    cafe.Content.Content = {{1, 1}, {2, 1}, {3, 1}};
+    record.World.Business.Rooms.Content.push_back(cafe);
+    return record;
+}
+
+// The last line of a headless run's output, as JSON.
+Engine::Json FinalLine(const std::string& out) {
+    std::istringstream lines(out);
+    std::string line, last;
+    while (std::getline(lines, line))
+        if (!line.empty()) last = line;
+    return Engine::ParseJsonText(last);
+}
+
+TEST(StationWorldRun, AHeadlessRunPlaysTheWorldAndReportsItsVisitors) {
+    Scratch scratch;
+    const fs::path data = scratch.Path() / "data";
+    fs::create_directories(data);
+    const auto record = TutorialDoneWithACafe();
+    ASSERT_TRUE(Kelbo::Saving::LocalSaveLoad<Game::Core::Data::GameInfoStateData>(
+                    "saved.data.kelbo", Kelbo::Saving::FileSaveLoad(data.string()))
+                    .Save(record));
+
+    const Outcome run =
+        RunStation(scratch, {"--headless", "--seconds", "150", "--seed", "3", "--data-dir", data.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Engine::Json line = FinalLine(run.out);
+    ASSERT_TRUE(line.contains("visitorsInBuilding")) << run.out;
+    ASSERT_TRUE(line.contains("visitorsServed")) << run.out;
+    EXPECT_GT(line["visitorsInBuilding"].get<int>(), 0) << run.out;
+    EXPECT_GT(line["visitorsServed"].get<int>(), 0) << run.out;
+    EXPECT_GT(line["money"].get<double>(), record.World.Currency.Money.ToDouble()) << run.out;
+    EXPECT_GT(line["reputation"].get<double>(), record.World.Currency.Reputation.ToDouble()) << run.out;
 }
 
 }  // namespace

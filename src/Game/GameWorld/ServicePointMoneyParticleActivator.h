@@ -20,6 +20,8 @@ public:
     // Scene data.
     void SetServicePoint(Service::ServicePoint* servicePoint) { _servicePoint = servicePoint; }
     void SetMoneyParticle(Particles::MoneyParticle* moneyParticle) { _moneyParticle = moneyParticle; }
+    Service::ServicePoint* ServicePoint() const { return _servicePoint.Get(); }
+    Particles::MoneyParticle* MoneyParticle() const { return _moneyParticle.Get(); }
 
     void Awake() override;
     void OnDestroy() override;

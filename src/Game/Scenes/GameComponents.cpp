@@ -7,6 +7,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterVisitorComponents(registry);
     RegisterWayComponents(registry);
     RegisterPlaceComponents(registry);
+    RegisterDeskComponents(registry);
+    RegisterRoomComponents(registry);
     RegisterDepartureComponents(registry);
 }
 

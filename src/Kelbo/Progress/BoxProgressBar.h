@@ -17,6 +17,7 @@ public:
     // at value 1 (read then, so the box's own fields may be bound after this one).
     void SetFill(Engine::BoxShape* fill);
     void SetIsReverse(bool isReverse) { _isReverse = isReverse; }
+    Engine::BoxShape* Fill() const { return _fill.Get(); }
     float Shown() const { return _shown; }
 
     // Clamped to 0..1, then 1 - value when reversed.

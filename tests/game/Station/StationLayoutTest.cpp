@@ -1,6 +1,6 @@
-// The station's layout file: it loads with the engine's components and builds its navigation mesh, every room of
-// the content and every departure point has its place with the anchors game code looks for, a walk exists from the
-// street to each of them, and the camera starts at the game's start view.
+// The station's layout file: it loads with the engine's and the game's components and builds its navigation mesh,
+// every room of the content and every departure point has its place with the anchors game code looks for, a walk
+// exists from the street to each of them, and the camera starts at the game's start view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "Game/GameWorld/Rooms/Common/Room.h"
+#include "Game/GameWorld/Rooms/Content/RoomContent.h"
+#include "Game/GameWorld/Service/ServiceGroup.h"
+#include "Game/GameWorld/Service/ServicePlace.h"
+#include "Game/GameWorld/TotalRooms.h"
+#include "Game/Interaction/Common/InteractionPlace.h"
 #include "Game/Scenes/GameComponents.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Navigation/NavFloor.h"
@@ -146,6 +152,43 @@ TEST_F(StationLayout, EveryRoomOfTheContentHasItsPlaceAndAnchors) {
             ASSERT_NE(content, nullptr) << "Content" << id;
             EXPECT_NE(Child(content, "Seat0"), nullptr) << "Content" << id;
         }
+    }
+}
+
+// Each room is bound to its state by id when the world starts: the room by the content file's id, each desk by its
+// service place's id, each desk point by its number counted across the room, each content place by its item's id.
+TEST_F(StationLayout, EveryRoomIsARoomOfItsKindWithItsDesksAndPlacesNumberedAsTheContent) {
+    auto* total = runtime.FindFirstObjectOfType<Game::GameWorld::TotalRooms>();
+    ASSERT_NE(total, nullptr);
+    const std::vector<ContentFile> rooms = ContentFolder("Game/Rooms");
+    ASSERT_EQ(total->Rooms().size(), rooms.size());
+    for (const ContentFile& file : rooms) {
+        SCOPED_TRACE(file.name);
+        GameObject* place = Named(file.name).front();
+        auto* room = place->GetComponent<Game::GameWorld::Rooms::Common::Room>();
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(room->Id(), file.id);
+        EXPECT_EQ(total->GetRoom(file.id), room);
+        ASSERT_NE(room->Improvement(), nullptr);
+        ASSERT_NE(room->Content(), nullptr);
+        const auto& services = file.json.at("ServicePlaces");
+        if (room->HasServiceGroup()) {
+            ASSERT_NE(room->ServiceGroup(), nullptr);
+            int pointId = 0;
+            for (const auto& service : services) {
+                auto* desk = room->ServiceGroup()->GetServicePlace(service.at("Id").get<int>());
+                ASSERT_NE(desk, nullptr) << "desk " << service.at("Id");
+                for (int k = 0; k < service.at("PointsCount").get<int>(); ++k)
+                    EXPECT_NO_THROW(desk->GetPointById(++pointId)) << "point " << pointId;
+            }
+        } else {
+            EXPECT_TRUE(services.empty()) << "the room's kind has no desks for its service places";
+        }
+        std::vector<int> ids;
+        for (auto* item : room->Content()->InteractionPlaces()) ids.push_back(item->Id());
+        std::vector<int> expected;
+        for (const auto& item : file.json.at("Content")) expected.push_back(item.at("Id").get<int>());
+        EXPECT_EQ(ids, expected);
     }
 }
 

@@ -1,6 +1,9 @@
 // The content of the two start-up scenes.
 #include "Game/Core/Startup/StartupScenes.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/GameInfoInitializer.h"
 #include "Game/Core/Startup/HeartbeatStarter.h"
@@ -11,6 +14,8 @@
 #include "Game/Handlers/TemporaryMoneyBonusHandler.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Kelbo/Common/DontDestroyOnLoad.h"
+#include "Kelbo/Initialization/IInitiation.h"
+#include "Kelbo/Initialization/IThreadInitiation.h"
 #include "Kelbo/Initialization/Initializer.h"
 #include "Kelbo/Settings/GameSettings.h"
 #include "Kelbo/Time/Timer/TimerTicker.h"
@@ -93,11 +98,25 @@ void StartupScenes::BuildGameScene(Engine::Scene& scene) {
     scene.CreateObject("ManagersHandler")->AddComponent<Handlers::ManagersHandler>();
     scene.CreateObject("TemporaryMoneyBonusHandler")->AddComponent<Handlers::TemporaryMoneyBonusHandler>();
 
+    // The scene's objects made before this (the world's layout) join the two lists in creation order, so the
+    // world binds its rooms before whatever the layout activates after the binding.
+    std::vector<Engine::Component*> immediate;
+    std::vector<Engine::Component*> spread;
+    for (Engine::GameObject* object : scene.Objects()) {
+        for (const auto& component : object->AllComponents()) {
+            if (dynamic_cast<Kelbo::Initialization::IInitiation*>(component.get())) immediate.push_back(component.get());
+            if (dynamic_cast<Kelbo::Initialization::IThreadInitiation*>(component.get()))
+                spread.push_back(component.get());
+        }
+    }
+    auto byCreation = [](const Engine::Component* a, const Engine::Component* b) { return a->Order() < b->Order(); };
+    std::stable_sort(immediate.begin(), immediate.end(), byCreation);
+    std::stable_sort(spread.begin(), spread.end(), byCreation);
+
     Engine::GameObject* initialization = scene.CreateObject("GameInfoInitializer");
     auto* initializer = initialization->AddComponent<Kelbo::Initialization::Initializer>();
-    // The world, the displays and the screens join these lists as they are built.
-    initializer->SetInitializationComponents({});
-    initializer->SetThreadInitializationComponents({});
+    initializer->SetInitializationComponents(std::move(immediate));
+    initializer->SetThreadInitializationComponents(std::move(spread));
     initialization->AddComponent<GameInfoInitializer>(initializer);
 }
 

@@ -18,6 +18,7 @@ public:
     // Scene data, set before the component is created.
     void SetProgressBar(Kelbo::Progress::ProgressBar* progressBar) { _progressBar = progressBar; }
     void SetIsActiveWait(bool isActiveWait) { _isActiveWait = isActiveWait; }
+    bool HasProgressBar() const { return _progressBar.Get() != nullptr; }
 
     // Takes the place's timer and puts the bar in line with it.
     void Awake() override;
