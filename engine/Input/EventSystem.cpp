@@ -68,7 +68,33 @@ void Traverse(GameObject& o, const Walk& walk, bool blocks, float alpha) {
             if (rect && rect->ContainsScreenPoint(walk.point)) walk.hits->push_back({&o, g});
         }
     }
-    for (GameObject* child : o.Children()) Traverse(*child, walk, blocks, alpha);
+    for (GameObject* child : o.Children())
+        if (!Canvas::StartsNestedLayer(*child)) Traverse(*child, walk, blocks, alpha);
+}
+
+// What the objects above a nested layer pass down to it: false when one of them is inactive or a mask above
+// leaves the point out.
+bool Inherited(GameObject& layer, Vector2 point, bool& blocks, float& alpha) {
+    std::vector<GameObject*> above;
+    for (GameObject* o = layer.Parent(); o; o = o->Parent()) above.push_back(o);
+    blocks = true;
+    alpha = 1;
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        GameObject& o = **it;
+        if (!o.IsAlive() || !o.ActiveSelf()) return false;
+        for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
+            if (!g->Enabled()) continue;
+            if (g->IgnoreParentGroups()) {
+                blocks = true;
+                alpha = 1;
+            }
+            blocks = blocks && g->BlocksRaycasts();
+            alpha *= g->Alpha();
+        }
+        for (RectMask* m : o.GetComponents<RectMask>())
+            if (m->Enabled() && !m->Contains(point)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -98,10 +124,14 @@ void EventSystem::OnDisable() {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<RaycastResult> hits;
     Walk walk{screen, &hits};
-    const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
     // A canvas changed since its last layout is laid out before it is hit; an unchanged one is left alone.
-    for (Canvas* canvas : canvases) canvas->UpdateLayout();
-    for (Canvas* canvas : canvases) Traverse(canvas->gameObject(), walk, true, 1);
+    for (Canvas* canvas : Canvas::ActiveCanvases()) canvas->UpdateLayout();
+    for (Canvas* layer : Canvas::Layers()) {
+        bool blocks = true;
+        float alpha = 1;
+        if (!layer->IsRootCanvas() && !Inherited(layer->gameObject(), screen, blocks, alpha)) continue;
+        Traverse(layer->gameObject(), walk, blocks, alpha);
+    }
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

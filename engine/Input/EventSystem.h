@@ -3,8 +3,9 @@
 // frame's input is read.
 //
 // Hit testing lays out first any canvas changed since its last layout, so it sees what will be drawn.
-// Hit testing: the topmost graphic under the point that is a raycast target, in drawing order (canvas sorting
-// order, then hierarchy order: later siblings and children are on top). Inactive objects and disabled graphics
+// Hit testing: the topmost graphic under the point that is a raycast target, in drawing order (the canvas layers
+// by sorting order, nested layers that override sorting included, then hierarchy order: later siblings and
+// children are on top). Inactive objects and disabled graphics
 // are skipped; so is everything under a group that does not block raycasts or whose group alpha is 0, and
 // everything outside the clip of a rect mask above it. A graphic's own colour alpha does not matter, so a
 // transparent panel still blocks what lies behind it.

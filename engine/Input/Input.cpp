@@ -85,6 +85,15 @@ Touch Input::GetTouch(int index) {
     return s->GetTouch(index);
 }
 
+bool Input::MouseAsTouch() {
+    InputSystem* s = System();
+    return !s || s->MouseAsTouch();
+}
+
+void Input::SetMouseAsTouch(bool on) {
+    if (InputSystem* s = System()) s->SetMouseAsTouch(on);
+}
+
 bool Input::GetKeyDown(KeyCode key) {
     InputSystem* s = System();
     return s && s->KeyDown(key);

@@ -56,9 +56,13 @@ public:
     static bool MouseButtonUp();
     static bool MouseButton();
 
+    // Fingers touching, and the mouse while its button is down or in the frame it came up (finger id MouseId),
+    // unless SetMouseAsTouch(false): on the desktop a click is a touch.
     static int TouchCount();
     // Throws std::out_of_range for an index outside [0, TouchCount()).
     static Touch GetTouch(int index);
+    static bool MouseAsTouch();
+    static void SetMouseAsTouch(bool on);
 
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);

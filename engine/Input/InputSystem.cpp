@@ -129,17 +129,23 @@ bool InputSystem::AnyPointer(bool PointerState::*flag) const {
     return false;
 }
 
+bool InputSystem::CountsAsTouch(const PointerState& p) const {
+    if (p.IsTouch()) return true;
+    // A hovering mouse touches nothing.
+    return mouseAsTouch_ && (p.held || p.upThisFrame);
+}
+
 int InputSystem::TouchCount() const {
     int n = 0;
     for (const auto& p : pointers_)
-        if (p.IsTouch()) ++n;
+        if (CountsAsTouch(p)) ++n;
     return n;
 }
 
 Touch InputSystem::GetTouch(int index) const {
     int i = 0;
     for (const auto& p : pointers_) {
-        if (!p.IsTouch()) continue;
+        if (!CountsAsTouch(p)) continue;
         if (i++ != index) continue;
         Touch t;
         t.fingerId = p.id;

@@ -33,8 +33,13 @@ public:
     Vector2 PointerPosition() const { return lastPosition_; }
     bool AnyPointer(bool PointerState::*flag) const;
     const PointerState* Find(int id) const;
+    // Touches, and the mouse while its button is down (and in the frame it comes up) as one more touch whose
+    // finger id is Input::MouseId, so a check written for touches also serves a click.
     int TouchCount() const;
     Touch GetTouch(int index) const;
+    // Whether a pressed mouse counts as a touch (on by default).
+    bool MouseAsTouch() const { return mouseAsTouch_; }
+    void SetMouseAsTouch(bool on) { mouseAsTouch_ = on; }
     bool KeyDown(KeyCode key) const { return keysDown_.count(key) != 0; }
     bool KeyUp(KeyCode key) const { return keysUp_.count(key) != 0; }
     bool Key(KeyCode key) const { return keysHeld_.count(key) != 0; }
@@ -46,6 +51,7 @@ public:
 
 private:
     PointerState* FindMutable(int id);
+    bool CountsAsTouch(const PointerState& p) const;
     PointerState& FindOrAdd(int id, Vector2 position);
     void BeginFrame();
     bool Apply(const InputEvent& e);
@@ -58,6 +64,7 @@ private:
     Vector2 lastPosition_;
     std::int64_t lastFrame_ = -1;
     Ref<EventSystem> eventSystem_;
+    bool mouseAsTouch_ = true;
 };
 
 }  // namespace Engine

@@ -136,7 +136,8 @@ void SdlRenderer::DrawFrame() {
     DrawBackground();
     DrawWorld();
     Canvas::ForceUpdateCanvases();
-    for (Canvas* canvas : Canvas::ActiveCanvases()) DrawUiTree(canvas->gameObject(), canvas->ScaleFactor());
+    for (Canvas* layer : Canvas::Layers()) DrawLayer(*layer);
+    clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_->EndFrame();
     ++frames_;
@@ -352,6 +353,31 @@ void SdlRenderer::DrawText(const Text& text, const RectTransform& rect, float sc
     }
 }
 
+void SdlRenderer::DrawLayer(Canvas& layer) {
+    clips_.clear();
+    // A nested layer keeps the scale of its root canvas and the clip of the masks above it.
+    Canvas* root = &layer;
+    std::vector<GameObject*> above;
+    for (GameObject* o = layer.gameObject().Parent(); o; o = o->Parent()) {
+        above.push_back(o);
+        if (Canvas* c = o->GetComponent<Canvas>()) root = c;
+    }
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        if (!RectOf(*it)) continue;
+        for (RectMask* mask : (*it)->GetComponents<RectMask>()) {
+            if (!mask->Enabled()) continue;
+            SDL_Rect clip = ScreenRect(mask->ClipRect());
+            if (!clips_.empty()) {
+                const SDL_Rect outer{clips_.back().x, clips_.back().y, clips_.back().w, clips_.back().h};
+                SDL_IntersectRect(&outer, &clip, &clip);
+            }
+            clips_.push_back({clip.x, clip.y, clip.w, clip.h});
+        }
+    }
+    ApplyClip();
+    DrawUiTree(layer.gameObject(), root->ScaleFactor());
+}
+
 void SdlRenderer::DrawUiTree(GameObject& object, float scale) {
     if (!object.ActiveInHierarchy()) return;
     auto* rect = object.GetComponent<RectTransform>();
@@ -370,7 +396,9 @@ void SdlRenderer::DrawUiTree(GameObject& object, float scale) {
             clipped = true;
         }
     }
-    for (GameObject* child : object.Children()) DrawUiTree(*child, scale);
+    // A nested layer is drawn in its own turn.
+    for (GameObject* child : object.Children())
+        if (!Canvas::StartsNestedLayer(*child)) DrawUiTree(*child, scale);
     if (clipped) {
         clips_.pop_back();
         ApplyClip();

@@ -21,6 +21,7 @@ struct SDL_Window;
 
 namespace Engine {
 
+class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
@@ -65,6 +66,7 @@ private:
     void DrawWorld();
     void DrawWorldTriangles(const WorldFrame& frame, std::size_t first, std::size_t count);
     void DrawUiTree(GameObject& object, float scale);
+    void DrawLayer(Canvas& layer);
     void DrawImage(const Image& image, const RectTransform& rect);
     void DrawText(const Text& text, const RectTransform& rect, float scale);
     // A single line centred on (x, y) in target pixels (upper-left origin).

@@ -60,7 +60,11 @@ void RegisterEnums(ComponentRegistry& r) {
                                                      {"FixedColumnCount", GridLayoutGroup::ConstraintKind::FixedColumnCount},
                                                      {"FixedRowCount", GridLayoutGroup::ConstraintKind::FixedRowCount}});
     r.RegisterEnum<ContentSizeFitter::FitMode>({{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                                {"MinSize", ContentSizeFitter::FitMode::MinSize},
                                                 {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
+    r.RegisterEnum<ScrollRect::MovementType>({{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                                              {"Elastic", ScrollRect::MovementType::Elastic},
+                                              {"Clamped", ScrollRect::MovementType::Clamped}});
 }
 
 template <class T>
@@ -105,7 +109,8 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     r.Register<Canvas>("Canvas")
         .Field("referenceResolution", &Canvas::SetReferenceResolution)
         .Field("matchWidthOrHeight", &Canvas::SetMatchWidthOrHeight)
-        .Field("sortingOrder", &Canvas::SetSortingOrder);
+        .Field("sortingOrder", &Canvas::SetSortingOrder)
+        .Field("overrideSorting", &Canvas::SetOverrideSorting);
 
     r.Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::SetAlpha)
@@ -149,7 +154,11 @@ void RegisterEngineComponents(ComponentRegistry& r) {
         .Field("content", &ScrollRect::SetContent)
         .Field("viewport", &ScrollRect::SetViewport)
         .Field("horizontal", &ScrollRect::SetHorizontal)
-        .Field("vertical", &ScrollRect::SetVertical);
+        .Field("vertical", &ScrollRect::SetVertical)
+        .Field("movementType", &ScrollRect::SetMovementType)
+        .Field("elasticity", &ScrollRect::SetElasticity)
+        .Field("inertia", &ScrollRect::SetInertia)
+        .Field("decelerationRate", &ScrollRect::SetDecelerationRate);
 
     auto slider = r.Register<Slider>("Slider");
     SelectableFields(slider);
@@ -158,6 +167,7 @@ void RegisterEngineComponents(ComponentRegistry& r) {
         .Field("wholeNumbers", &Slider::SetWholeNumbers)
         .Field("direction", &Slider::SetDirection)
         .Field("fillRect", &Slider::SetFillRect)
+        .Field("handleRect", &Slider::SetHandleRect)
         .Field("value", &Slider::SetValueWithoutNotify);
 
     RowFields(r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup"));
@@ -174,8 +184,12 @@ void RegisterEngineComponents(ComponentRegistry& r) {
 
     r.Register<LayoutElement>("LayoutElement")
         .Field("ignoreLayout", &LayoutElement::SetIgnoreLayout)
+        .Field("minWidth", &LayoutElement::SetMinWidth)
+        .Field("minHeight", &LayoutElement::SetMinHeight)
         .Field("preferredWidth", &LayoutElement::SetPreferredWidth)
-        .Field("preferredHeight", &LayoutElement::SetPreferredHeight);
+        .Field("preferredHeight", &LayoutElement::SetPreferredHeight)
+        .Field("flexibleWidth", &LayoutElement::SetFlexibleWidth)
+        .Field("flexibleHeight", &LayoutElement::SetFlexibleHeight);
 
     r.Register<ContentSizeFitter>("ContentSizeFitter")
         .Field("horizontalFit", &ContentSizeFitter::SetHorizontalFit)

@@ -101,6 +101,42 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
     return list;
 }
 
+bool Canvas::StartsNestedLayer(const GameObject& o) {
+    for (Canvas* c : o.GetComponents<Canvas>())
+        if (c->Enabled() && c->OverrideSorting() && !c->IsRootCanvas()) return true;
+    return false;
+}
+
+namespace {
+
+// Nested layers under o in hierarchy order (o's own canvas not included).
+void CollectNested(GameObject& o, std::vector<Canvas*>& out) {
+    for (GameObject* child : o.Children()) {
+        if (!child->IsAlive() || !child->ActiveSelf()) continue;
+        if (Canvas::StartsNestedLayer(*child))
+            for (Canvas* c : child->GetComponents<Canvas>())
+                if (c->Enabled() && c->OverrideSorting()) {
+                    out.push_back(c);
+                    break;
+                }
+        CollectNested(*child, out);
+    }
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::Layers() {
+    std::vector<Canvas*> list;
+    for (Canvas* root : ActiveCanvases()) {
+        if (!root->gameObject().ActiveInHierarchy()) continue;
+        list.push_back(root);
+        CollectNested(root->gameObject(), list);
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    return list;
+}
+
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : ActiveCanvases()) c->UpdateLayout();
 }

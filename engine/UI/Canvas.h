@@ -1,6 +1,11 @@
 // Root of an interface tree drawn over the screen. Its rectangle is the screen divided by the scale factor,
 // which follows the reference resolution (blending the width and height ratios in log space by
 // MatchWidthOrHeight). World coordinates under a canvas are screen pixels, origin at the lower left.
+// Drawing and hit testing go by layers: every root canvas is one, and so is every nested canvas that overrides
+// sorting (a pop-up over its window); the rest of a nested canvas belongs to the layer above it. Layers are drawn
+// by sorting order, lowest first; equal orders keep hierarchy order (roots in scene order, a nested layer after
+// the layer it sits in). A nested layer still takes the group alpha, raycast blocking and rect-mask clipping of
+// the objects above it.
 // A canvas lays out its tree only when something in it changed (rectangles, children, activity, components,
 // layout settings) or the screen did: once after the frame's late update, and before hit tests and drawing
 // when a change came after that. An unchanged canvas is not laid out at all.
@@ -27,6 +32,11 @@ public:
     // Canvases with a higher order are drawn and hit over lower ones; equal orders keep scene order.
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // A nested canvas with its own sorting order is a layer of its own; without, it draws with its parent.
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+    // A root canvas, or a nested one that overrides sorting.
+    bool IsLayer() const { return overrideSorting_ || IsRootCanvas(); }
 
     float ScaleFactor() const;
     RectTransform* rectTransform() const;
@@ -46,6 +56,10 @@ public:
     static void ForceUpdateCanvases();
     // Active root canvases of the loaded scenes in drawing order, bottom first.
     static std::vector<Canvas*> ActiveCanvases();
+    // Every active layer (root canvases and nested canvases that override sorting) in drawing order, bottom first.
+    static std::vector<Canvas*> Layers();
+    // Whether o carries a nested layer: walks of a layer's tree leave such a subtree to the layer itself.
+    static bool StartsNestedLayer(const GameObject& o);
 
     void Awake() override;
     void OnEnable() override;
@@ -59,6 +73,7 @@ private:
     Vector2 referenceResolution_{1080, 1920};
     float match_ = 0;
     int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
     int hook_ = 0;
     bool dirty_ = true;
     bool layingOut_ = false;  // the tree's own writes during a layout change nothing further

@@ -8,10 +8,14 @@
 namespace Engine {
 
 float ContentSizeFitter::PreferredSize(int axis) const {
+    const bool min = (axis == 0 ? horizontal_ : vertical_) == FitMode::MinSize;
+    // What the element states wins over what the group measures.
+    if (auto* e = gameObject().GetComponent<LayoutElement>(); e && e->Enabled()) {
+        const float stated = min ? e->Min(axis) : e->Preferred(axis);
+        if (stated >= 0) return stated;
+    }
     for (LayoutGroup* g : gameObject().GetComponents<LayoutGroup>())
-        if (g->Enabled()) return g->PreferredSize(axis);
-    if (auto* e = gameObject().GetComponent<LayoutElement>(); e && e->Enabled())
-        return axis == 0 ? e->PreferredWidth() : e->PreferredHeight();
+        if (g->Enabled()) return min ? g->MinSize(axis) : g->PreferredSize(axis);
     return -1;
 }
 

@@ -1,4 +1,5 @@
-// Sizes its own rectangle to the preferred size of its layout group (or its stated preferred size).
+// Sizes its own rectangle to the preferred (or minimum) size of its layout group, or else the size its layout
+// element states.
 #pragma once
 
 #include "engine/Core/Component.h"
@@ -8,13 +9,13 @@ namespace Engine {
 
 class ContentSizeFitter : public Component {
 public:
-    enum class FitMode { Unconstrained, PreferredSize };
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode HorizontalFit() const { return horizontal_; }
     void SetHorizontalFit(FitMode m) { SetLayoutSetting(*this, horizontal_, m); }
     FitMode VerticalFit() const { return vertical_; }
     void SetVerticalFit(FitMode m) { SetLayoutSetting(*this, vertical_, m); }
-    bool Fits(int axis) const { return (axis == 0 ? horizontal_ : vertical_) == FitMode::PreferredSize; }
+    bool Fits(int axis) const { return (axis == 0 ? horizontal_ : vertical_) != FitMode::Unconstrained; }
 
     // Sets the size along axis; the layout rebuild calls it before the group on the same object.
     void SetLayout(int axis);

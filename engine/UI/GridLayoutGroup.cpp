@@ -43,6 +43,7 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
     float space = axis == 0 ? spacing_.x : spacing_.y;
     float content = count > 0 ? static_cast<float>(count) * (cell + space) - space : 0;
     preferred_[axis] = content + PaddingTotal(axis);
+    min_[axis] = preferred_[axis];
 }
 
 void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {

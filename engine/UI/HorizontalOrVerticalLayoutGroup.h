@@ -9,8 +9,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
     void SetSpacing(float s) { SetLayoutSetting(*this, spacing_, s); }
-    // With control on an axis the group sets the children's sizes there (their preferred size, stretched when
-    // force-expand is on too); without it the children keep their sizes and are only placed.
+    // With control on an axis the group sets the children's sizes there (from their minimum, preferred and
+    // flexible sizes, see LayoutElement); without it the children keep their sizes and are only placed in their
+    // slots. Force-expand gives every child a flexible weight of at least 1 on that axis.
     bool ChildControlWidth() const { return controlWidth_; }
     void SetChildControlWidth(bool v) { SetLayoutSetting(*this, controlWidth_, v); }
     bool ChildControlHeight() const { return controlHeight_; }
@@ -31,6 +32,7 @@ private:
     bool Controls(int axis) const { return axis == 0 ? controlWidth_ : controlHeight_; }
     bool Expands(int axis) const { return axis == 0 ? expandWidth_ : expandHeight_; }
     float SizeOf(const RectTransform& child, int axis) const;
+    Sizes SizesOf(const RectTransform& child, int axis) const;
 
     bool vertical_;
     float spacing_ = 0;

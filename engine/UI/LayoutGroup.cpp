@@ -1,6 +1,8 @@
 // Shared layout arithmetic: which children take part, their sizes and placing one along an axis.
 #include "engine/UI/LayoutGroup.h"
 
+#include <algorithm>
+
 #include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/LayoutElement.h"
 
@@ -30,6 +32,44 @@ float LayoutGroup::ChildSize(const RectTransform& child, int axis) {
     }
     Vector2 size = child.Size();
     return axis == 0 ? size.x : size.y;
+}
+
+namespace {
+
+bool FitsOwnContent(const GameObject& o, int axis) {
+    auto* f = o.GetComponent<ContentSizeFitter>();
+    return f && f->Enabled() && f->Fits(axis) && f->PreferredSize(axis) >= 0;
+}
+
+}  // namespace
+
+LayoutGroup::Sizes LayoutGroup::ChildSizes(const RectTransform& child, int axis) {
+    const GameObject& o = child.gameObject();
+    const LayoutElement* e = o.GetComponent<LayoutElement>();
+    if (e && !e->Enabled()) e = nullptr;
+    const LayoutGroup* group = nullptr;
+    for (LayoutGroup* g : o.GetComponents<LayoutGroup>())
+        if (g->Enabled()) {
+            group = g;
+            break;
+        }
+    Sizes s;
+    s.preferred = ChildSize(child, axis);
+    // A nested group that nothing else sizes asks for what its own children need.
+    const bool stated = (e && e->Preferred(axis) >= 0) || FitsOwnContent(o, axis);
+    if (!stated && group) s.preferred = group->PreferredSize(axis);
+    if (e && e->Min(axis) >= 0)
+        s.min = e->Min(axis);
+    else if (group)
+        s.min = group->MinSize(axis);
+    else if (!e)
+        s.min = s.preferred;
+    if (e && e->Flexible(axis) >= 0)
+        s.flexible = e->Flexible(axis);
+    else if (group)
+        s.flexible = group->FlexibleSize(axis);
+    s.preferred = std::max(s.preferred, s.min);
+    return s;
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {

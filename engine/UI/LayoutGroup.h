@@ -25,8 +25,10 @@ public:
     TextAnchor ChildAlignment() const { return childAlignment_; }
     void SetChildAlignment(TextAnchor a) { SetLayoutSetting(*this, childAlignment_, a); }
 
-    // As measured by the last rebuild (axis 0 width, 1 height).
+    // As measured by the last rebuild (axis 0 width, 1 height), padding included.
+    float MinSize(int axis) const { return min_[axis]; }
     float PreferredSize(int axis) const { return preferred_[axis]; }
+    float FlexibleSize(int axis) const { return flexible_[axis]; }
 
     virtual void CalculateLayoutInput(int axis) = 0;
     virtual void SetLayout(int axis) = 0;
@@ -38,6 +40,15 @@ public:
     // else its current size.
     static float ChildSize(const RectTransform& child, int axis);
 
+    struct Sizes {
+        float min = 0, preferred = 0, flexible = 0;
+    };
+    // A child's minimum, preferred and flexible sizes along an axis, from its layout element (what it sets
+    // wins), else from its own layout group. Its preferred size is as ChildSize says and never below its
+    // minimum. A child that states nothing (no layout element, no group) is rigid: its minimum is its
+    // preferred size. Flexible is 0 unless stated.
+    static Sizes ChildSizes(const RectTransform& child, int axis);
+
 protected:
     // Places the child at pos from the left (axis 0) or top (axis 1) edge of this rectangle, size long.
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
@@ -46,7 +57,9 @@ protected:
     float PaddingStart(int axis) const { return axis == 0 ? padding_.left : padding_.top; }
     float PaddingTotal(int axis) const { return axis == 0 ? padding_.Horizontal() : padding_.Vertical(); }
 
+    float min_[2] = {0, 0};
     float preferred_[2] = {0, 0};
+    float flexible_[2] = {0, 0};
 
 private:
     RectOffset padding_;

@@ -2,13 +2,46 @@
 #include "engine/UI/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Time.h"
 
 namespace Engine {
 
 namespace {
+
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
+// The distance shown for a pull of `over` past an end: it grows ever slower and never reaches the view's size.
+float RubberDelta(float over, float viewSize) {
+    if (viewSize <= 0) return 0;
+    const float shown = (1 - 1 / (std::fabs(over) * 0.55f / viewSize + 1)) * viewSize;
+    return over < 0 ? -shown : shown;
+}
+
+// A critically damped spring from current towards target (the usual game-engine smooth damp).
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    // No overshoot.
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        velocity = 0;
+    }
+    return output;
+}
+
 }  // namespace
 
 RectTransform* ScrollRect::Viewport() const {
@@ -72,35 +105,130 @@ void ScrollRect::MoveContent(Vector2 delta) {
     c->SetAnchoredPosition(c->AnchoredPosition() + Vector2{l1.x - l0.x, l1.y - l0.y});
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData&) { dragging_ = true; }
+Vector2 ScrollRect::OffsetToEnds(const Bounds& view, const Bounds& content, Vector2 delta) const {
+    Vector2 offset;
+    if (movementType_ == MovementType::Unrestricted) return offset;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!Free(axis)) continue;
+        float min = At(content.min, axis) + At(delta, axis);
+        float max = At(content.max, axis) + At(delta, axis);
+        const float viewSize = At(view.max, axis) - At(view.min, axis);
+        // Short content counts as long as the view, grown about its pivot: a list pivoted at its top rests at
+        // the top of the view.
+        if (max - min < viewSize) {
+            const float pivot = content_.Get() ? At(content_.Get()->Pivot(), axis) : 0.5f;
+            const float missing = viewSize - (max - min);
+            min -= missing * pivot;
+            max += missing * (1 - pivot);
+        }
+        if (axis == 0) {
+            if (min > At(view.min, axis))
+                At(offset, axis) = At(view.min, axis) - min;
+            else if (max < At(view.max, axis))
+                At(offset, axis) = At(view.max, axis) - max;
+        } else {
+            if (max < At(view.max, axis))
+                At(offset, axis) = At(view.max, axis) - max;
+            else if (min > At(view.min, axis))
+                At(offset, axis) = At(view.min, axis) - min;
+        }
+    }
+    return offset;
+}
+
+void ScrollRect::OnBeginDrag(const PointerEventData& data) {
+    if (!IsActiveAndEnabled()) return;
+    RectTransform* viewport = Viewport();
+    Bounds view, content;
+    if (!viewport || !GetBounds(view, content)) return;
+    dragging_ = true;
+    velocity_ = {};
+    // From the press, so the content follows the pointer from where it went down.
+    pointerStart_ = viewport->ScreenToLocal(data.pressPosition);
+    contentStart_ = content.min;
+}
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnDisable() {
+    dragging_ = false;
+    velocity_ = {};
+    hasPrevious_ = false;
+}
+
 void ScrollRect::OnDrag(const PointerEventData& data) {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsActiveAndEnabled() || !dragging_) return;
     RectTransform* viewport = Viewport();
-    if (!viewport || !content_.Get()) return;
-    Vector2 from = viewport->ScreenToLocal(data.position - data.delta);
-    Vector2 to = viewport->ScreenToLocal(data.position);
-    Vector2 delta = to - from;
+    Bounds view, content;
+    if (!viewport || !GetBounds(view, content)) return;
+    Vector2 pointer = viewport->ScreenToLocal(data.position) - pointerStart_;
+    if (!horizontal_) pointer.x = 0;
+    if (!vertical_) pointer.y = 0;
+    Vector2 target = contentStart_ + pointer;
+    Vector2 delta = target - content.min;
+    const Vector2 offset = OffsetToEnds(view, content, delta);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (At(offset, axis) == 0) continue;
+        if (movementType_ == MovementType::Elastic)
+            At(delta, axis) +=
+                At(offset, axis) - RubberDelta(At(offset, axis), At(view.max, axis) - At(view.min, axis));
+        else
+            At(delta, axis) += At(offset, axis);
+    }
     if (!horizontal_) delta.x = 0;
     if (!vertical_) delta.y = 0;
-    Bounds view, content;
-    if (!GetBounds(view, content)) return;
-    for (int axis = 0; axis < 2; ++axis) {
-        float hidden = (At(content.max, axis) - At(content.min, axis)) - (At(view.max, axis) - At(view.min, axis));
-        if (hidden <= 0) {
-            At(delta, axis) = 0;
-            continue;
-        }
-        // The content keeps covering the viewport.
-        float lo = At(view.max, axis) - At(content.max, axis);
-        float hi = At(view.min, axis) - At(content.min, axis);
-        At(delta, axis) = std::clamp(At(delta, axis), std::min(lo, hi), std::max(lo, hi));
-    }
     if (delta == Vector2{}) return;
     MoveContent(delta);
     onValueChanged.Raise(NormalizedPosition());
+}
+
+void ScrollRect::LateUpdate() {
+    Bounds view, content;
+    if (!GetBounds(view, content)) return;
+    const float dt = std::min(Time::UnscaledDeltaTime(), Time::MaximumDeltaTime);
+    if (dt <= 0) return;
+    if (dragging_) {
+        // The drag's velocity, smoothed over a few frames, is what a release sets moving.
+        if (inertia_ && hasPrevious_) {
+            const Vector2 now = (content.min - previousMin_) * (1 / dt);
+            velocity_ = Vector2::Lerp(velocity_, now, std::min(1.0f, dt * 10));
+        }
+    } else {
+        const Vector2 offset = OffsetToEnds(view, content, {});
+        Vector2 delta;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (!Free(axis)) {
+                At(velocity_, axis) = 0;
+                continue;
+            }
+            float& speed = At(velocity_, axis);
+            if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
+                const float from = At(content.min, axis);
+                const float to = SmoothDamp(from, from + At(offset, axis), speed, elasticity_, dt);
+                if (std::fabs(speed) < 1) speed = 0;
+                At(delta, axis) = to - from;
+            } else if (inertia_) {
+                speed *= std::pow(decelerationRate_, dt);
+                if (std::fabs(speed) < 1) speed = 0;
+                At(delta, axis) = speed * dt;
+            } else {
+                speed = 0;
+            }
+        }
+        if (movementType_ == MovementType::Clamped) {
+            const Vector2 back = OffsetToEnds(view, content, delta);
+            delta = delta + back;
+            if (back.x != 0) velocity_.x = 0;
+            if (back.y != 0) velocity_.y = 0;
+        }
+        if (!(delta == Vector2{})) {
+            MoveContent(delta);
+            onValueChanged.Raise(NormalizedPosition());
+            GetBounds(view, content);
+        }
+    }
+    previousMin_ = content.min;
+    hasPrevious_ = true;
 }
 
 }  // namespace Engine

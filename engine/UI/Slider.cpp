@@ -56,10 +56,55 @@ void Slider::SetFillRect(RectTransform* rect) {
     UpdateVisuals();
 }
 
+void Slider::SetHandleRect(RectTransform* rect) {
+    handleRect_ = rect;
+    UpdateVisuals();
+}
+
+RectTransform* Slider::Track() const {
+    if (RectTransform* h = handleRect_.Get())
+        if (RectTransform* parent = h->ParentRect()) return parent;
+    if (RectTransform* f = fillRect_.Get())
+        if (RectTransform* parent = f->ParentRect()) return parent;
+    return RectOf(&gameObject());
+}
+
+void Slider::SetFromScreen(Vector2 screen) {
+    RectTransform* track = Track();
+    if (!track) return;
+    track->SyncChain();
+    const Vector2 local = track->ScreenToLocal(screen);
+    const Engine::Rect r = track->Rect();
+    const bool horizontal = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
+    const float length = horizontal ? r.width : r.height;
+    if (length <= 0) return;
+    float n = Clamp01(horizontal ? (local.x - r.x) / length : (local.y - r.y) / length);
+    if (direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom) n = 1 - n;
+    SetNormalizedValue(n);
+}
+
+void Slider::OnPointerDown(const PointerEventData& data) {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    SetFromScreen(data.position);
+}
+
+void Slider::OnDrag(const PointerEventData& data) {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    SetFromScreen(data.position);
+}
+
 void Slider::UpdateVisuals() {
+    const float n = NormalizedValue();
+    if (RectTransform* handle = handleRect_.Get()) {
+        switch (direction_) {
+            case Direction::LeftToRight: handle->SetAnchors({n, 0}, {n, 1}); break;
+            case Direction::RightToLeft: handle->SetAnchors({1 - n, 0}, {1 - n, 1}); break;
+            case Direction::BottomToTop: handle->SetAnchors({0, n}, {1, n}); break;
+            case Direction::TopToBottom: handle->SetAnchors({0, 1 - n}, {1, 1 - n}); break;
+        }
+    }
     RectTransform* fill = fillRect_.Get();
     if (!fill) return;
-    float n = NormalizedValue();
     switch (direction_) {
         case Direction::LeftToRight: fill->SetAnchors({0, 0}, {n, 1}); break;
         case Direction::RightToLeft: fill->SetAnchors({1 - n, 0}, {1, 1}); break;

@@ -1,7 +1,11 @@
 // Composite formatting of localized patterns: "{0}" is the first value, "{1:D2}" the second with at least two
 // digits, "{0,5}" / "{0,-5}" pad to a width (right / left aligned), "{{" and "}}" are literal braces.
-// Format specifiers: "D" or "Dn" on integers (at least n digits, the sign kept in front); any other specifier,
-// and any specifier on a text, is ignored and the value's default text is used (see NumberText).
+// Format specifiers: "D" or "Dn" on integers (at least n digits, the sign kept in front); "F" or "Fn" on any
+// number (n decimals, 2 when not given); "P" or "Pn" on any number (the value x 100 with n decimals, then "%":
+// 0.35 gives "35%" with "P0"). Rounding is to nearest on the value's exact digits, a half away from zero, and a
+// value that rounds to zero shows no sign. Numbers have one form whatever the device's culture: '.' as the
+// decimal point and no group separators. Any other specifier, and any specifier on a text, is ignored and the
+// value's default text is used (see NumberText).
 // A placeholder that is malformed or names a missing value is copied into the result as it stands, so a faulty
 // translation shows up in the text instead of failing the screen that shows it.
 #pragma once

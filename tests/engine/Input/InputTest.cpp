@@ -41,7 +41,7 @@ TEST_F(InputTest, ADownAndUpArrivingTogetherAreSeenInTwoFrames) {
     EXPECT_EQ(Input::PointerPosition(), (Engine::Vector2{100, 200}));
     Frame();
     EXPECT_FALSE(Input::PointerUp());
-    EXPECT_EQ(Input::TouchCount(), 0);  // the mouse is no touch
+    EXPECT_EQ(Input::TouchCount(), 0);  // a released mouse touches nothing
 }
 
 TEST_F(InputTest, TouchGoesThroughItsPhasesAndIsGoneAfterItEnds) {

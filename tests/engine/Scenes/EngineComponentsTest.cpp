@@ -30,7 +30,8 @@ using namespace Engine;
 const char* const kWidgets = R"({"objects": [
   {"name": "Root", "components": {
      "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 1], "offsetMin": [10, 20], "offsetMax": [-30, -40]},
-     "Canvas": {"referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5, "sortingOrder": 3},
+     "Canvas": {"referenceResolution": [720, 1280], "matchWidthOrHeight": 0.5, "sortingOrder": 3,
+                "overrideSorting": true},
      "CanvasGroup": {"alpha": 0.5, "interactable": false, "blocksRaycasts": false, "ignoreParentGroups": true}},
    "children": [
      {"name": "Picture", "components": {
@@ -38,11 +39,12 @@ const char* const kWidgets = R"({"objects": [
         "Image": {"sprite": "coin", "color": "#FF000080", "raycastTarget": false, "imageType": "Filled",
                   "fillMethod": "Horizontal", "fillAmount": 0.25, "fillOrigin": 1, "fillClockwise": false},
         "RectMask": {"padding": [1, 2, 3, 4]},
-        "LayoutElement": {"ignoreLayout": true, "preferredWidth": 44, "preferredHeight": 55}}},
+        "LayoutElement": {"ignoreLayout": true, "preferredWidth": 44, "preferredHeight": 55, "minWidth": 11,
+                          "minHeight": 12, "flexibleWidth": 2, "flexibleHeight": 0.5}}},
      {"name": "Caption", "components": {"RectTransform": {},
         "Text": {"text": "<color=#FF0000>Hi</color>", "fontSize": 20, "alignment": "LowerRight", "richText": false,
                  "color": [0, 0, 1, 1]},
-        "ContentSizeFitter": {"horizontalFit": "PreferredSize", "verticalFit": "Unconstrained"}}},
+        "ContentSizeFitter": {"horizontalFit": "PreferredSize", "verticalFit": "MinSize"}}},
      {"name": "Go", "components": {"RectTransform": {}, "Image": {},
         "Button": {"interactable": false, "targetGraphic": {"ref": "Root/Picture"}}}},
      {"name": "Choices", "components": {"RectTransform": {}, "ToggleGroup": {"allowSwitchOff": true},
@@ -53,10 +55,12 @@ const char* const kWidgets = R"({"objects": [
                       "Toggle": {"isOn": true, "group": {"ref": "Root/Choices"}, "targetGraphic": null}}}]},
      {"name": "Volume", "components": {"RectTransform": {},
         "Slider": {"value": 7, "minValue": 2, "maxValue": 10, "wholeNumbers": true, "direction": "TopToBottom",
-                   "fillRect": {"ref": "./Fill"}}},
-      "children": [{"name": "Fill", "components": {"RectTransform": {}}}]},
+                   "fillRect": {"ref": "./Fill"}, "handleRect": {"ref": "./Handle"}}},
+      "children": [{"name": "Fill", "components": {"RectTransform": {}}},
+                   {"name": "Handle", "components": {"RectTransform": {}}}]},
      {"name": "List", "components": {"RectTransform": {},
-        "ScrollRect": {"content": {"ref": "./Content"}, "viewport": {"ref": "."}, "horizontal": false, "vertical": true},
+        "ScrollRect": {"content": {"ref": "./Content"}, "viewport": {"ref": "."}, "horizontal": false, "vertical": true,
+                       "movementType": "Clamped", "elasticity": 0.3, "inertia": false, "decelerationRate": 0.5},
         "VerticalLayoutGroup": {"spacing": 3}},
       "children": [{"name": "Content", "components": {"RectTransform": {},
         "GridLayoutGroup": {"cellSize": [50, 60], "spacing": [4, 5], "startCorner": "LowerRight", "startAxis": "Vertical",
@@ -88,6 +92,7 @@ TEST_F(EngineComponents, RectTransformCanvasAndGroup) {
     EXPECT_EQ(canvas->ReferenceResolution(), (Vector2{720, 1280}));
     EXPECT_FLOAT_EQ(canvas->MatchWidthOrHeight(), 0.5f);
     EXPECT_EQ(canvas->SortingOrder(), 3);
+    EXPECT_TRUE(canvas->OverrideSorting());
     auto* group = Get<CanvasGroup>("Root");
     EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
     EXPECT_FALSE(group->Interactable());
@@ -112,6 +117,10 @@ TEST_F(EngineComponents, GraphicsMaskAndLayoutElement) {
     EXPECT_TRUE(element->IgnoreLayout());
     EXPECT_FLOAT_EQ(element->PreferredWidth(), 44);
     EXPECT_FLOAT_EQ(element->PreferredHeight(), 55);
+    EXPECT_FLOAT_EQ(element->MinWidth(), 11);
+    EXPECT_FLOAT_EQ(element->MinHeight(), 12);
+    EXPECT_FLOAT_EQ(element->FlexibleWidth(), 2);
+    EXPECT_FLOAT_EQ(element->FlexibleHeight(), 0.5f);
 
     auto* text = Get<Text>("Root/Caption");
     EXPECT_EQ(text->GetText(), "<color=#FF0000>Hi</color>");
@@ -121,7 +130,7 @@ TEST_F(EngineComponents, GraphicsMaskAndLayoutElement) {
     EXPECT_EQ(text->Color(), (Color{0, 0, 1, 1}));
     auto* fitter = Get<ContentSizeFitter>("Root/Caption");
     EXPECT_EQ(fitter->HorizontalFit(), ContentSizeFitter::FitMode::PreferredSize);
-    EXPECT_EQ(fitter->VerticalFit(), ContentSizeFitter::FitMode::Unconstrained);
+    EXPECT_EQ(fitter->VerticalFit(), ContentSizeFitter::FitMode::MinSize);
 }
 
 TEST_F(EngineComponents, WidgetsAndTheirReferences) {
@@ -148,12 +157,17 @@ TEST_F(EngineComponents, WidgetsAndTheirReferences) {
     EXPECT_FLOAT_EQ(slider->Value(), 7);
     EXPECT_EQ(slider->GetDirection(), Slider::Direction::TopToBottom);
     EXPECT_EQ(slider->FillRect(), Get<RectTransform>("Root/Volume/Fill"));
+    EXPECT_EQ(slider->HandleRect(), Get<RectTransform>("Root/Volume/Handle"));
 
     auto* scroll = Get<ScrollRect>("Root/List");
     EXPECT_EQ(scroll->Content(), Get<RectTransform>("Root/List/Content"));
     EXPECT_EQ(scroll->Viewport(), Get<RectTransform>("Root/List"));
     EXPECT_FALSE(scroll->Horizontal());
     EXPECT_TRUE(scroll->Vertical());
+    EXPECT_EQ(scroll->GetMovementType(), ScrollRect::MovementType::Clamped);
+    EXPECT_FLOAT_EQ(scroll->Elasticity(), 0.3f);
+    EXPECT_FALSE(scroll->Inertia());
+    EXPECT_FLOAT_EQ(scroll->DecelerationRate(), 0.5f);
 }
 
 TEST_F(EngineComponents, LayoutGroups) {

@@ -149,17 +149,19 @@ TEST(ScrollRect, NormalizedPositionMovesTheContentWithinTheViewport) {
     EXPECT_NEAR(content->AnchoredPosition().y, 150, 1e-3f);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.25f, 1e-5f);
 
-    // Dragging moves it with the pointer but never past either end.
+    // With hard ends dragging moves it with the pointer but never past either end.
+    scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
     Engine::PointerEventData drag;
-    drag.position = {540, 1000};
-    drag.delta = {0, 30};
+    drag.pressPosition = {540, 1000};
+    scroll->OnBeginDrag(drag);
+    drag.position = {540, 1030};
     scroll->OnDrag(drag);
     EXPECT_NEAR(content->AnchoredPosition().y, 180, 1e-3f);
-    drag.delta = {40, 500};
+    drag.position = {580, 1530};
     scroll->OnDrag(drag);
     EXPECT_NEAR(content->AnchoredPosition().y, 200, 1e-3f);
     EXPECT_NEAR(content->AnchoredPosition().x, 0, 1e-3f);
-    drag.delta = {0, -1000};
+    drag.position = {540, 0};
     scroll->OnDrag(drag);
     EXPECT_NEAR(content->AnchoredPosition().y, 0, 1e-3f);
 }

@@ -46,6 +46,34 @@ TEST(StringFormat, PlaceholdersSpecifiersAndFaultyPatterns) {
         EXPECT_EQ(StringFormat::Format(c.pattern, std::span<const FormatArgument>(c.args)), c.expected) << c.pattern;
 }
 
+TEST(StringFormat, FixedPointAndPercentSpecifiers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const FormatCase cases[] = {
+        {"{0}/{1:F0}", {3, 25.0}, "3/25"},
+        {"{0:F0} {1:F0} {2:F0} {3:F0} {4:F0}", {2.5, -2.5, 0.5, 1.5, 2.4999}, "3 -3 1 2 2"},  // halves away from 0
+        {"{0:F2}|{1:F2}", {1.005, 0.125}, "1.00|0.13"},  // 1.005 is a little less than it reads
+        {"{0:F}", {3.14159}, "3.14"},                    // two decimals unless told
+        {"{0:f1}", {9.96}, "10.0"},                      // the carry runs into the whole part
+        {"{0:F0}|{1:F1}", {-0.4, -0.04}, "0|0.0"},       // no sign on a zero
+        {"{0:F0}", {1e20}, "100000000000000000000"},
+        {"{0:F3}|{1:F0}", {7, -12}, "7.000|-12"},
+        {"{0:F1}", {2.25f}, "2.3"},
+        {"{0,6:F1}|{0,-6:F0}|", {2.25}, "   2.3|2     |"},
+        {"{0:P0}", {0.35}, "35%"},
+        {"{0:P0}", {1.35 - 1}, "35%"},
+        {"{0:P0}|{1:P0}|{2:P0}", {0.125, 0.005, -0.001}, "13%|1%|0%"},
+        {"{0:P}", {0.1234}, "12.34%"},
+        {"{0:p1}", {0.25f}, "25.0%"},
+        {"{0:P0}|{1:P0}|{2:P0}", {1, 0, -2}, "100%|0%|-200%"},
+        {"{0:F0}|{1:F2}|{2:P0}", {nan, infinity, -infinity}, "NaN|Infinity|-Infinity"},
+        {"{0:F2}|{0:P0}", {"abc"}, "abc|abc"},  // texts keep their own form
+        {"{0:F0x}|{0:Fx}", {2.5}, "2.5|2.5"},   // not a fixed-point specifier
+    };
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(StringFormat::Format(c.pattern, std::span<const FormatArgument>(c.args)), c.expected) << c.pattern;
+}
+
 TEST(StringFormat, TextValuesFromAList) {
     EXPECT_EQ(StringFormat::Format("{0} of {1}", std::vector<std::string>{"3", "10"}), "3 of 10");
     EXPECT_EQ(StringFormat::Format("{0:D4}", std::vector<std::string>{"12"}), "12");
