@@ -35,7 +35,8 @@ void RegisterScenes(Engine::Runtime& runtime) {
         // The screens join the initializer's spread pass, which starts on the next frame.
         for (Engine::GameObject* root : scene.RootObjects())
             if (auto* initializer = root->GetComponent<Kelbo::Initialization::Initializer>())
-                initializer->SetThreadInitializationComponents(Game::Scenes::ThreadInitiationComponents(interfaceRoots));
+                initializer->SetThreadInitializationComponents(
+                    Game::Scenes::ThreadInitiationComponents(interfaceRoots));
     });
 }
 

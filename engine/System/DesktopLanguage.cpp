@@ -8,10 +8,10 @@ namespace Engine {
 namespace {
 
 constexpr std::pair<std::string_view, const char*> kLanguages[] = {
-    {"en", "English"},  {"de", "German"},    {"pt", "Portuguese"}, {"ru", "Russian"}, {"es", "Spanish"},
-    {"id", "Indonesian"}, {"fr", "French"},  {"pl", "Polish"},     {"tr", "Turkish"}, {"it", "Italian"},
-    {"be", "Belarusian"}, {"uk", "Ukrainian"}, {"ja", "Japanese"}, {"zh", "Chinese"}, {"ko", "Korean"},
-    {"nl", "Dutch"},    {"sv", "Swedish"},   {"cs", "Czech"},      {"ar", "Arabic"},  {"hi", "Hindi"},
+    {"en", "English"},    {"de", "German"},    {"pt", "Portuguese"}, {"ru", "Russian"}, {"es", "Spanish"},
+    {"id", "Indonesian"}, {"fr", "French"},    {"pl", "Polish"},     {"tr", "Turkish"}, {"it", "Italian"},
+    {"be", "Belarusian"}, {"uk", "Ukrainian"}, {"ja", "Japanese"},   {"zh", "Chinese"}, {"ko", "Korean"},
+    {"nl", "Dutch"},      {"sv", "Swedish"},   {"cs", "Czech"},      {"ar", "Arabic"},  {"hi", "Hindi"},
 };
 
 }  // namespace

@@ -49,33 +49,36 @@ void AddEntities(Toggles::EntitiesActivityToggle& toggle, const Engine::FieldRea
 
 template <class T>
 void ToggleFields(Engine::ComponentType<T> t) {
-    t.Field("state", [](T& c, const Engine::FieldReader& r) { c.SetState(r.Read<Common::State*>()); })
-        .Field("isReverse", [](T& c, const Engine::FieldReader& r) { c.SetIsReverse(r.Read<bool>()); });
+    t.Field("state", [](T& c, const Engine::FieldReader& r) {
+         c.SetState(r.Read<Common::State*>());
+     }).Field("isReverse", [](T& c, const Engine::FieldReader& r) { c.SetIsReverse(r.Read<bool>()); });
 }
 
 template <class T>
 void BuyButtonFields(Engine::ComponentType<T> t) {
-    t.Field("priceText", [](T& c, const Engine::FieldReader& r) { c.SetPriceTmp(r.Read<Engine::Text*>()); })
-        .Field("button", [](T& c, const Engine::FieldReader& r) { c.SetButton(r.Read<Engine::Button*>()); });
+    t.Field("priceText", [](T& c, const Engine::FieldReader& r) {
+         c.SetPriceTmp(r.Read<Engine::Text*>());
+     }).Field("button", [](T& c, const Engine::FieldReader& r) { c.SetButton(r.Read<Engine::Button*>()); });
 }
 
 template <class T>
 void UpgradeButtonFields(Engine::ComponentType<T> t) {
-    t.Field("button", [](T& c, const Engine::FieldReader& r) { c.SetButton(r.Read<Engine::Button*>()); })
-        .Field("priceDisplay", &T::SetPriceDisplay);
+    t.Field("button", [](T& c, const Engine::FieldReader& r) {
+         c.SetButton(r.Read<Engine::Button*>());
+     }).Field("priceDisplay", &T::SetPriceDisplay);
 }
 
 void RegisterFramework(Engine::ComponentRegistry& r) {
-    r.Register<Common::Switch>("Switch").Field("isOn", [](Common::Switch& s, const Engine::FieldReader& f) {
-        s.SetIsOn(f.Read<bool>());
-    });
+    r.Register<Common::Switch>("Switch").Field(
+        "isOn", [](Common::Switch& s, const Engine::FieldReader& f) { s.SetIsOn(f.Read<bool>()); });
 
     auto entities = r.Register<Toggles::EntitiesActivityToggle>("EntitiesActivityToggle", [](Engine::GameObject& o) {
         return o.AddComponent<Toggles::EntitiesActivityToggle>(nullptr, std::vector<Toggles::EntityData>{});
     });
     ToggleFields(entities);
     entities
-        .Field("entities", [](Toggles::EntitiesActivityToggle& t, const Engine::FieldReader& f) { AddEntities(t, f, false); })
+        .Field("entities",
+               [](Toggles::EntitiesActivityToggle& t, const Engine::FieldReader& f) { AddEntities(t, f, false); })
         .Field("reverseEntities",
                [](Toggles::EntitiesActivityToggle& t, const Engine::FieldReader& f) { AddEntities(t, f, true); });
 
@@ -96,23 +99,26 @@ void RegisterFramework(Engine::ComponentRegistry& r) {
         t.SetValue(f.Read<std::string>());
     });
     r.Register<FormattedLocalizedTmp>("FormattedLocalizedTmp")
-        .Field("key", [](FormattedLocalizedTmp& t, const Engine::FieldReader& f) { t.SetKey(f.Read<std::string>(), false); });
+        .Field("key",
+               [](FormattedLocalizedTmp& t, const Engine::FieldReader& f) { t.SetKey(f.Read<std::string>(), false); });
 
-    r.Register<Kelbo::Progress::ImageFillProgressBar>("ImageFillProgressBar", [](Engine::GameObject& o) {
-         return o.AddComponent<Kelbo::Progress::ImageFillProgressBar>(nullptr, false);
-     })
+    r.Register<Kelbo::Progress::ImageFillProgressBar>(
+         "ImageFillProgressBar",
+         [](Engine::GameObject& o) { return o.AddComponent<Kelbo::Progress::ImageFillProgressBar>(nullptr, false); })
         .Field("fill", &Kelbo::Progress::ImageFillProgressBar::SetFill)
         .Field("isAnimation", &Kelbo::Progress::ImageFillProgressBar::SetIsAnimation);
 
-    BuyButtonFields(r.Register<Kelbo::Purchased::ConditionDoubleBuyButton>(
-        "ConditionDoubleBuyButton",
-        [](Engine::GameObject& o) { return o.AddComponent<Kelbo::Purchased::ConditionDoubleBuyButton>(nullptr, nullptr); }));
+    BuyButtonFields(
+        r.Register<Kelbo::Purchased::ConditionDoubleBuyButton>("ConditionDoubleBuyButton", [](Engine::GameObject& o) {
+            return o.AddComponent<Kelbo::Purchased::ConditionDoubleBuyButton>(nullptr, nullptr);
+        }));
 
     r.Register<Kelbo::UI::Tabs::SwitchableTabItem>(
          "SwitchableTabItem",
          [](Engine::GameObject& o) { return o.AddComponent<Kelbo::UI::Tabs::SwitchableTabItem>(nullptr, false); })
         .Field("button", &Kelbo::UI::Tabs::SwitchableTabItem::SetButton)
-        .Field("isOn", [](Kelbo::UI::Tabs::SwitchableTabItem& t, const Engine::FieldReader& f) { t.SetIsOn(f.Read<bool>()); });
+        .Field("isOn",
+               [](Kelbo::UI::Tabs::SwitchableTabItem& t, const Engine::FieldReader& f) { t.SetIsOn(f.Read<bool>()); });
     r.Register<Kelbo::UI::Tabs::SwitchableTabs>("SwitchableTabs", [](Engine::GameObject& o) {
          return o.AddComponent<Kelbo::UI::Tabs::SwitchableTabs>(std::vector<Kelbo::UI::Tabs::SwitchableTabItem*>{});
      }).Field("tabs", &Kelbo::UI::Tabs::SwitchableTabs::SetTabs);
@@ -168,8 +174,8 @@ void RegisterRoomScreens(Engine::ComponentRegistry& r) {
             std::vector<BonusData> data;
             for (std::size_t i = 0; i < f.Value().size(); ++i) {
                 const Engine::FieldReader item = f.Item(i);
-                data.push_back({item.Member("BonusType").Read<ImprovedBonusType>(), item.Member("Icon").Read<std::string>(),
-                                item.Member("HeadName").Read<std::string>(),
+                data.push_back({item.Member("BonusType").Read<ImprovedBonusType>(),
+                                item.Member("Icon").Read<std::string>(), item.Member("HeadName").Read<std::string>(),
                                 item.Member("ProfitName").Read<std::string>()});
             }
             d.SetBonusDataCollection(std::move(data));

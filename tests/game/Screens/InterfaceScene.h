@@ -36,7 +36,8 @@ inline RoomsTests::RoomConfig SmallRoom() {
     room.Improvement.Description = "room.101.description";
     room.Improvement = RoomsTests::WithEnergy(room.Improvement, 2, 1);
     room.ServicePlaces.push_back(RoomsTests::WithEnergy(RoomsTests::Place(1, 1, 5.0, -0.25, 1, 10), 1, 1));
-    room.Content.push_back(RoomsTests::WithEnergy(RoomsTests::Object(1, ImprovedBonusType::ServiceProfit, 3.0, 1.0, 0, 10), 1, 1));
+    room.Content.push_back(
+        RoomsTests::WithEnergy(RoomsTests::Object(1, ImprovedBonusType::ServiceProfit, 3.0, 1.0, 0, 10), 1, 1));
     room.BonusContent.push_back({1, "room.101.bonus.1.name", "espresso", 500.0, 0.25, 10});
     return room;
 }
@@ -109,7 +110,7 @@ protected:
 
     // The room, built from its configuration with its saved levels (Id and Level per object, defaults aside).
     Game::Core::World::Rooms::RoomState& MakeRoom(const RoomsTests::RoomConfig& config,
-                                                 Game::Core::World::Rooms::Data::RoomStateData data = {}) {
+                                                  Game::Core::World::Rooms::Data::RoomStateData data = {}) {
         data.Id = config.Id;
         return Keep<Game::Core::World::Rooms::RoomState>(data, config);
     }

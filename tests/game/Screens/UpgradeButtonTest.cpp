@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "Game/UI/Buttons/PressedImprovedUpgradeButton.h"
@@ -18,12 +19,16 @@ constexpr const char* Button = "Screens/RoomWindow/Panel/Pages/UpgradesPage/Sele
 
 struct HoldCase {
     const char* name;
-    int startLevel;          // of the room's own improvement (maximum 10)
-    int affordableLevels;    // money covers exactly this many next levels
+    int startLevel;        // of the room's own improvement (maximum 10)
+    int affordableLevels;  // money covers exactly this many next levels
     double holdSeconds;
     bool moneyArrivesAtOneSecond;  // more than enough money, while the finger is still down
     int bought;
 };
+
+void PrintTo(const HoldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UpgradeHold : public ScreensTests::InterfaceScene, public ::testing::WithParamInterface<HoldCase> {
 protected:
@@ -73,16 +78,15 @@ TEST_P(UpgradeHold, BuysWhatTheHoldAndTheMoneyAllow) {
               Kelbo::ScientificNotation::ScientificNotationExtension::ToScnString(PriceFrom(level.Value()), 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Holds, UpgradeHold,
-    ::testing::Values(HoldCase{"TapBuysOneLevelOnRelease", 1, 5, 0.3, false, 1},
-                      HoldCase{"HoldBuysAtPointFourPointSixPointEight", 1, 9, 0.9, false, 3},
-                      HoldCase{"HoldStopsWhenMoneyRunsOut", 1, 2, 1.5, false, 2},
-                      HoldCase{"MoneyAfterTheStopBuysNothingOnRelease", 1, 2, 1.5, true, 2},
-                      HoldCase{"TapWithoutMoneyBuysNothing", 1, 0, 0.3, false, 0},
-                      HoldCase{"HoldStopsAtTheMaximumLevel", 8, 9, 1.5, false, 2},
-                      HoldCase{"AtTheMaximumNothingIsSold", 10, 9, 0.9, false, 0}),
-    [](const ::testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Holds, UpgradeHold,
+                         ::testing::Values(HoldCase{"TapBuysOneLevelOnRelease", 1, 5, 0.3, false, 1},
+                                           HoldCase{"HoldBuysAtPointFourPointSixPointEight", 1, 9, 0.9, false, 3},
+                                           HoldCase{"HoldStopsWhenMoneyRunsOut", 1, 2, 1.5, false, 2},
+                                           HoldCase{"MoneyAfterTheStopBuysNothingOnRelease", 1, 2, 1.5, true, 2},
+                                           HoldCase{"TapWithoutMoneyBuysNothing", 1, 0, 0.3, false, 0},
+                                           HoldCase{"HoldStopsAtTheMaximumLevel", 8, 9, 1.5, false, 2},
+                                           HoldCase{"AtTheMaximumNothingIsSold", 10, 9, 0.9, false, 0}),
+                         [](const ::testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
 
 class UpgradeLook : public ScreensTests::InterfaceScene {};
 

@@ -43,9 +43,12 @@ void BigDialogAnimation::Hide() {
 
 void BigDialogAnimation::KillTweens() {
     if (Engine::RectTransform* panel = _dialogPanel.Get()) Engine::Tweens::Kill(panel);
-    if (Engine::CanvasGroup* group = _canvasGroup.Get()) Engine::Tweens::Kill(static_cast<const Engine::Object*>(group));
+    if (Engine::CanvasGroup* group = _canvasGroup.Get())
+        Engine::Tweens::Kill(static_cast<const Engine::Object*>(group));
 }
 
-void BigDialogAnimation::OnDestroy() { KillTweens(); }
+void BigDialogAnimation::OnDestroy() {
+    KillTweens();
+}
 
 }  // namespace Game::Tutorial::Dialog

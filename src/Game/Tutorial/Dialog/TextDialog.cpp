@@ -48,7 +48,9 @@ std::vector<std::size_t> TextDialog::CharacterCuts(const std::string& text) {
     return cuts;
 }
 
-void TextDialog::Init() { _localization = Kelbo::Localization::Localization::Instance(); }
+void TextDialog::Init() {
+    _localization = Kelbo::Localization::Localization::Instance();
+}
 
 void TextDialog::ShowText(const std::vector<std::string>& dialogs) {
     if (_typing.IsRunning()) StopRoutine(_typing);

@@ -7,7 +7,8 @@ ConditionBuyButton& ConditionBuyButton::SetCondition(Kelbo::Common::ICondition* 
     _condition = condition;
     if (IsActiveAndEnabled()) {
         _correctChanged.Reset();
-        if (_condition) _correctChanged = _condition->CorrectChanged().Connect(this, &ConditionBuyButton::OnCorrectChanged);
+        if (_condition)
+            _correctChanged = _condition->CorrectChanged().Connect(this, &ConditionBuyButton::OnCorrectChanged);
         SetPurchasePossible();
     }
     return *this;
@@ -30,6 +31,8 @@ void ConditionBuyButton::OnDisable() {
     DoubleBuyButton::OnDisable();
 }
 
-void ConditionBuyButton::OnCorrectChanged(bool) { SetPurchasePossible(); }
+void ConditionBuyButton::OnCorrectChanged(bool) {
+    SetPurchasePossible();
+}
 
 }  // namespace Game::UI::Buttons

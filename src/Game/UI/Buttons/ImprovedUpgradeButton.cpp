@@ -19,7 +19,9 @@ void ImprovedUpgradeButton::Init(Kelbo::Common::Currency::ICurrency<double>* cur
 void ImprovedUpgradeButton::Set(Game::Improved::LevelUpgradable* upgrade) {
     if (_isSubscribed) {
         _priceChanged.Reset();
-        if (upgrade) _priceChanged = upgrade->UpgradePrice().ValueChanged().Connect(this, &ImprovedUpgradeButton::OnPriceChanged);
+        if (upgrade)
+            _priceChanged =
+                upgrade->UpgradePrice().ValueChanged().Connect(this, &ImprovedUpgradeButton::OnPriceChanged);
     }
     _upgrade = upgrade;
     if (_upgrade) OnPriceChanged(_upgrade->UpgradePrice().Value());
@@ -54,7 +56,8 @@ void ImprovedUpgradeButton::OnEnable() {
     }
     CheckAvailability();
     _currencyChanged = _currency->ValueChanged().Connect(this, &ImprovedUpgradeButton::OnCurrencyChanged);
-    if (_condition) _correctChanged = _condition->CorrectChanged().Connect(this, &ImprovedUpgradeButton::OnCorrectChanged);
+    if (_condition)
+        _correctChanged = _condition->CorrectChanged().Connect(this, &ImprovedUpgradeButton::OnCorrectChanged);
     _priceChanged = _upgrade->UpgradePrice().ValueChanged().Connect(this, &ImprovedUpgradeButton::OnPriceChanged);
     _isSubscribed = true;
 }
@@ -67,6 +70,8 @@ void ImprovedUpgradeButton::OnDisable() {
     _isSubscribed = false;
 }
 
-void ImprovedUpgradeButton::OnDestroy() { _click.Reset(); }
+void ImprovedUpgradeButton::OnDestroy() {
+    _click.Reset();
+}
 
 }  // namespace Game::UI::Buttons

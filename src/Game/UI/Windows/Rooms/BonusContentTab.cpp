@@ -22,7 +22,8 @@ BonusImprovedItem* BonusContentTab::CreateItem() {
     Engine::GameObject* row = _improvedItemTemplate.Instantiate(_parentItems.Get());
     auto* item = row->GetComponent<BonusImprovedItem>();
     if (!item)
-        throw std::logic_error("the bonus row template '" + _improvedItemTemplate.Name() + "' has no BonusImprovedItem");
+        throw std::logic_error("the bonus row template '" + _improvedItemTemplate.Name() +
+                               "' has no BonusImprovedItem");
     // Numbered, so each row has a path of its own.
     row->SetName(_improvedItemTemplate.Name() + std::to_string(_items.size()));
     row->SetActive(false);

@@ -21,7 +21,9 @@ public:
 
     // Scene data.
     void SetEmptySwitch(Kelbo::Switches::Common::Switch* s) { _emptySwitch = s; }
-    void SetImprovedItemTemplate(Engine::SceneTemplate itemTemplate) { _improvedItemTemplate = std::move(itemTemplate); }
+    void SetImprovedItemTemplate(Engine::SceneTemplate itemTemplate) {
+        _improvedItemTemplate = std::move(itemTemplate);
+    }
     void SetParentItems(Engine::GameObject* parent) { _parentItems = parent; }
     // The money the rows pay with; the game's money when none is given before Init.
     void SetMoney(Kelbo::Common::Currency::ICurrency<double>* money) { _money = money; }

@@ -30,9 +30,13 @@ void BonusImprovedItem::Set(Game::Core::World::Rooms::BonusContent::BonusImprove
     if (watching) Watch();
 }
 
-void BonusImprovedItem::OnEnable() { Watch(); }
+void BonusImprovedItem::OnEnable() {
+    Watch();
+}
 
-void BonusImprovedItem::OnDisable() { Unwatch(); }
+void BonusImprovedItem::OnDisable() {
+    Unwatch();
+}
 
 void BonusImprovedItem::Watch() {
     if (!_improvedState || !_improvedProgress || _improvedState->IsPurchased()) return;
@@ -53,7 +57,8 @@ void BonusImprovedItem::OnProgressChanged(int current) {
     _currentPrestige.Set(current);
     const int required = _improvedState->Config().RequiredPrestige;
     if (auto* text = _prestigeDisplay.Get()) text->SetValue(std::to_string(current) + "/" + std::to_string(required));
-    if (auto* look = _prestigeCorrectSwitch.Get()) look->SetState(_prestigeCondition && _prestigeCondition->IsCorrect());
+    if (auto* look = _prestigeCorrectSwitch.Get())
+        look->SetState(_prestigeCondition && _prestigeCondition->IsCorrect());
 }
 
 void BonusImprovedItem::OnBuy() {

@@ -19,7 +19,9 @@ void FlowDisplay::OnEnable() {
     _valueChanged = _flow->ValueChanged().Connect(this, &FlowDisplay::OnValueChanged);
 }
 
-void FlowDisplay::OnDisable() { _valueChanged.Reset(); }
+void FlowDisplay::OnDisable() {
+    _valueChanged.Reset();
+}
 
 void FlowDisplay::OnValueChanged(double value) {
     if (auto* display = _flowDisplay.Get())

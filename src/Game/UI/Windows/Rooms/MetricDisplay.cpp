@@ -24,12 +24,15 @@ void MetricDisplay::OnEnable() {
     _valueChanged = _metric->Metric().ValueChanged().Connect(this, &MetricDisplay::OnValueChanged);
 }
 
-void MetricDisplay::OnDisable() { _valueChanged.Reset(); }
+void MetricDisplay::OnDisable() {
+    _valueChanged.Reset();
+}
 
 void MetricDisplay::OnValueChanged(double value) {
     if (_metric && _metric->MetricType() == ImprovedBonusType::ProfitBonus) value *= 100;
     if (auto* display = _metricValueDisplay.Get())
-        display->SetValue(Kelbo::ScientificNotation::ScientificNotationExtension::ToScnString(value, _metricData.RoundUpTo));
+        display->SetValue(
+            Kelbo::ScientificNotation::ScientificNotationExtension::ToScnString(value, _metricData.RoundUpTo));
 }
 
 }  // namespace Game::UI::Windows::Rooms

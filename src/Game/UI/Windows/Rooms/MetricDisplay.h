@@ -19,7 +19,9 @@ public:
     // Scene data.
     void SetIcon(Engine::Image* icon) { _icon = icon; }
     void SetHeadDisplay(Kelbo::Localization::Localized::LocalizedTmp* head) { _headDisplay = head; }
-    void SetMetricValueDisplay(Kelbo::Localization::Localized::FormattedLocalizedTmp* value) { _metricValueDisplay = value; }
+    void SetMetricValueDisplay(Kelbo::Localization::Localized::FormattedLocalizedTmp* value) {
+        _metricValueDisplay = value;
+    }
     void SetMetricConfig(Game::Improved::Data::ImprovedMetricConfig config) { _metricConfig = std::move(config); }
 
     // The metric must outlive the binding.

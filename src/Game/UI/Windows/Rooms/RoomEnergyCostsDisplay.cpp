@@ -17,7 +17,9 @@ void RoomEnergyCostsDisplay::OnEnable() {
     _valueChanged = _energyCosts->ValueChanged().Connect(this, &RoomEnergyCostsDisplay::OnValueChanged);
 }
 
-void RoomEnergyCostsDisplay::OnDisable() { _valueChanged.Reset(); }
+void RoomEnergyCostsDisplay::OnDisable() {
+    _valueChanged.Reset();
+}
 
 void RoomEnergyCostsDisplay::OnValueChanged(int value) {
     if (auto* display = _energyCostsDisplay.Get()) display->SetValue(std::to_string(value));

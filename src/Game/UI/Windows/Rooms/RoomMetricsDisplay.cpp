@@ -35,13 +35,16 @@ void RoomMetricsDisplay::OnEnable() {
     _progressChanged = _improvedProgress->ValueChanged().Connect(this, &RoomMetricsDisplay::OnProgressChanged);
 }
 
-void RoomMetricsDisplay::OnDisable() { _progressChanged.Reset(); }
+void RoomMetricsDisplay::OnDisable() {
+    _progressChanged.Reset();
+}
 
 void RoomMetricsDisplay::OnProgressChanged(double value) {
     if (Kelbo::Progress::ProgressBar* bar = _improvedProgressDisplay.Get()) bar->SetValue(static_cast<float>(value));
     const auto [current, maximum] = _improvedProgress->GetValues();
     if (auto* text = _improvedProgressPrestigeDisplay.Get())
-        text->SetValue(Kelbo::Localization::NumberText::ToText(current) + "/" + Kelbo::Localization::NumberText::ToText(maximum));
+        text->SetValue(Kelbo::Localization::NumberText::ToText(current) + "/" +
+                       Kelbo::Localization::NumberText::ToText(maximum));
 }
 
 }  // namespace Game::UI::Windows::Rooms

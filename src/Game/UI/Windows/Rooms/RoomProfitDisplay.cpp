@@ -27,7 +27,9 @@ void RoomProfitDisplay::OnEnable() {
     _valueChanged = _contentState->Profit().ValueChanged().Connect(this, &RoomProfitDisplay::OnValueChanged);
 }
 
-void RoomProfitDisplay::OnDisable() { _valueChanged.Reset(); }
+void RoomProfitDisplay::OnDisable() {
+    _valueChanged.Reset();
+}
 
 void RoomProfitDisplay::OnValueChanged(double value) {
     if (auto* profit = _profitDisplay.Get())
