@@ -98,6 +98,19 @@ TEST_F(DialogBoxTest, TypesARussianTextWithATagLetterByLetter) {
     EXPECT_FALSE(At(Box)->ActiveSelf());
 }
 
+TEST_F(DialogBoxTest, AMissingKeyIsTypedAsItStands) {
+    auto* dialog = Get<BigDialog>(Dialog);
+    int ended = 0;
+    dialog->Ended.Add([&] { ++ended; });
+    dialog->Show({DialogType::AlwaysOpen, {"dialog.none"}});
+    Seconds(1.0);
+    EXPECT_EQ(Engine::StripRichText(TextAt(Text)), "dialog.none");
+    ClickAt(Next);
+    // An open series ends at once and leaves the box showing.
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(At(Box)->ActiveSelf());
+}
+
 TEST_F(DialogBoxTest, SlidesUpIntoPlaceWhileFadingIn) {
     Engine::RectTransform* panel = Engine::RectOf(At(std::string(Box) + "/Panel"));
     const Engine::Vector2 place = panel->AnchoredPosition();

@@ -122,4 +122,34 @@ TEST_F(RoomMetricsTest, ARoomWithoutBonusItemsShowsTheEmptyText) {
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(At(std::string(Row) + std::to_string(i))->ActiveSelf()) << i;
 }
 
+TEST_F(RoomMetricsTest, RowsAreAddedForARoomWithMoreBonusItemsAndKeptForTheNext) {
+    RoomsTests::RoomConfig many = ScreensTests::SmallRoom();
+    many.BonusContent.clear();
+    for (int id = 1; id <= 12; ++id)
+        many.BonusContent.push_back({id, "room.101.bonus.1.name", "gift", 100.0 * id, 0.1, 0});
+    auto& big = MakeRoom(many);
+    RoomsTests::RoomConfig one = ScreensTests::SmallRoom();
+    one.Id = 102;
+    auto& small = MakeRoom(one);
+    auto* tab = Get<Game::UI::Windows::Rooms::BonusContentTab>(BonusPage);
+    tab->SetMoney(&money);
+    tab->Init();
+    ASSERT_EQ(tab->Items().size(), 10u);
+
+    tab->Set(big.BonusContent(), big.ImprovedProgress());
+    At(RoomWindow)->SetActive(true);
+    ClickAt("Screens/RoomWindow/Panel/BonusesTab");
+    ASSERT_EQ(tab->Items().size(), 12u);
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(At(std::string(Row) + std::to_string(i))->ActiveSelf()) << i;
+    EXPECT_EQ(TextAt(std::string(Row) + "11/Buy/Price"), "1.20K");
+
+    At(RoomWindow)->SetActive(false);
+    tab->Set(small.BonusContent(), small.ImprovedProgress());
+    At(RoomWindow)->SetActive(true);
+    EXPECT_EQ(tab->Items().size(), 12u);
+    EXPECT_TRUE(At(std::string(Row) + "0")->ActiveSelf());
+    for (int i = 1; i < 12; ++i) EXPECT_FALSE(At(std::string(Row) + std::to_string(i))->ActiveSelf()) << i;
+    EXPECT_EQ(TextAt(std::string(Row) + "0/Buy/Price"), "500");
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 #include "Game/UI/Buttons/ImprovedUpgradeButton.h"
 
 #include "Kelbo/ScientificNotation/ScientificNotationExtension.h"
-#include "engine/System/Log.h"
 
 namespace Game::UI::Buttons {
 
@@ -10,10 +9,12 @@ using Kelbo::ScientificNotation::ScientificNotationExtension;
 
 void ImprovedUpgradeButton::Init(Kelbo::Common::Currency::ICurrency<double>* currency,
                                  Kelbo::Common::ICondition* condition) {
+    Unsubscribe();
     _currency = currency;
     _condition = condition;
     _click.Reset();
     if (Engine::Button* button = Button()) _click = button->onClick.Connect(this, &ImprovedUpgradeButton::OnClick);
+    if (_isEnabled) Subscribe();
 }
 
 void ImprovedUpgradeButton::Set(Game::Improved::LevelUpgradable* upgrade) {
@@ -24,6 +25,7 @@ void ImprovedUpgradeButton::Set(Game::Improved::LevelUpgradable* upgrade) {
                 upgrade->UpgradePrice().ValueChanged().Connect(this, &ImprovedUpgradeButton::OnPriceChanged);
     }
     _upgrade = upgrade;
+    if (_isEnabled && !_isSubscribed) Subscribe();
     if (_upgrade) OnPriceChanged(_upgrade->UpgradePrice().Value());
 }
 
@@ -47,14 +49,21 @@ void ImprovedUpgradeButton::Upgrade() {
 }
 
 void ImprovedUpgradeButton::OnEnable() {
+    _isEnabled = true;
     Enable();
-    if (!_currency || !_upgrade) {
-        // Shown before the window bound it: nothing to sell, so it stays off instead of guessing.
-        Engine::Log::Error("upgrade button '", gameObject().Name(), "' enabled before Init and Set: it stays off");
-        SetIsOn(false);
-        return;
-    }
+    Subscribe();
+}
+
+void ImprovedUpgradeButton::OnDisable() {
+    _isEnabled = false;
+    Disable();
+    Unsubscribe();
+}
+
+void ImprovedUpgradeButton::Subscribe() {
     CheckAvailability();
+    // Shown before the window bound it: off until Init and Set give it something to sell.
+    if (!_currency || !_upgrade || _isSubscribed) return;
     _currencyChanged = _currency->ValueChanged().Connect(this, &ImprovedUpgradeButton::OnCurrencyChanged);
     if (_condition)
         _correctChanged = _condition->CorrectChanged().Connect(this, &ImprovedUpgradeButton::OnCorrectChanged);
@@ -62,8 +71,7 @@ void ImprovedUpgradeButton::OnEnable() {
     _isSubscribed = true;
 }
 
-void ImprovedUpgradeButton::OnDisable() {
-    Disable();
+void ImprovedUpgradeButton::Unsubscribe() {
     _currencyChanged.Reset();
     _correctChanged.Reset();
     _priceChanged.Reset();

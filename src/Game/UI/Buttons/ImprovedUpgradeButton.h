@@ -34,6 +34,8 @@ protected:
     virtual void Enable() {}
     virtual void Disable() {}
     void CheckAvailability();
+    // For buttons that are not driven by their click.
+    void UnbindClick() { _click.Reset(); }
     // Buys one level when the money covers it.
     void Upgrade();
 
@@ -41,6 +43,9 @@ protected:
     Kelbo::Common::ICondition* _condition = nullptr;
 
 private:
+    // Follows the currency, the condition and the price while enabled and bound.
+    void Subscribe();
+    void Unsubscribe();
     void OnPriceChanged(double price);
     void OnCurrencyChanged(double) { CheckAvailability(); }
     void OnCorrectChanged(bool) { CheckAvailability(); }
@@ -53,6 +58,7 @@ private:
     Engine::ScopedConnection<double> _priceChanged;
     Engine::ScopedConnection<> _click;
     bool _isSubscribed = false;
+    bool _isEnabled = false;
 };
 
 }  // namespace Game::UI::Buttons

@@ -5,8 +5,8 @@ namespace Game::UI::Buttons {
 
 void PressedImprovedUpgradeButton::Init(Kelbo::Common::Currency::ICurrency<double>* currency,
                                         Kelbo::Common::ICondition* condition) {
-    _currency = currency;
-    _condition = condition;
+    ImprovedUpgradeButton::Init(currency, condition);
+    UnbindClick();
 }
 
 void PressedImprovedUpgradeButton::OnPointerDown(const Engine::PointerEventData&) {
