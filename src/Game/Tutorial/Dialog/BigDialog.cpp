@@ -15,6 +15,8 @@ void BigDialog::OnDestroy() {
 }
 
 void BigDialog::Show(const BigDialogData& data) {
+    // A slide-out still under way is taken over by the slide-in.
+    _hidden.Reset();
     if (_type == DialogType::CloseOnEnded)
         if (BigDialogAnimation* animation = _animation.Get()) animation->Show();
     _type = data.DialogType;
