@@ -69,6 +69,25 @@ TEST_F(RoomMetricsTest, FiguresFollowTheRoomAsItsPlaceIsUpgraded) {
     EXPECT_NEAR(Get<Engine::Image>(std::string(Page) + "/Progress/Bar")->FillAmount(), 0.10f, 1e-4);
 }
 
+TEST_F(RoomMetricsTest, AProfitBonusIsShownAsAPercentage) {
+    RoomsTests::RoomConfig config = ScreensTests::SmallRoom();
+    RoomsTests::ImprovedConfig bonus =
+        RoomsTests::Object(2, RoomsTests::ImprovedBonusType::ProfitBonus, 0.25, 0.05, 1, 10);
+    bonus.PointsCount = 1;
+    config.ServicePlaces.push_back(bonus);
+    auto& room = MakeRoom(config);
+    Get<Game::UI::Windows::Rooms::RoomMetricsDisplay>(Metrics)->Set(room);
+    At(RoomWindow)->SetActive(true);
+    Frame();
+    int row = -1;
+    for (int i = 0; i < 4; ++i)
+        if (Metric(i, "Head") == "Profit bonus") row = i;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Metric(row, "Value"), "+" + ScientificNotationExtension::ToScnString(25.0, 1) + "%");
+    room.Service().GetItem(2)->Upgradable().Upgrade();  // 0.30
+    EXPECT_EQ(Metric(row, "Value"), "+" + ScientificNotationExtension::ToScnString(30.0, 1) + "%");
+}
+
 TEST_F(RoomMetricsTest, ABonusItemUnlocksWithTheRoomsProgressAndIsBoughtOnce) {
     auto& room = OpenOnPlace();
     money.Set(1e6);
