@@ -1,9 +1,11 @@
 // Scene registration for the executable and the figures of its run summary.
 #include "app/StationScenes.h"
 
+#include "Game/Acruals/TicketsAccrual.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SavingGame.h"
 #include "Game/Core/Startup/StartupScenes.h"
+#include "Game/GameWorld/Departure/DeptPoints.h"
 #include "Game/GameWorld/Rooms/Common/Room.h"
 #include "Game/GameWorld/ServedVisitorsHandler.h"
 #include "Game/GameWorld/TotalRooms.h"
@@ -33,14 +35,16 @@ void RegisterScenes(Engine::Runtime& runtime) {
     Engine::SceneFile screens = Engine::SceneFile::Load(Game::Scenes::kInterfaceSceneName, registry);
     runtime.RegisterScene(StartupScenes::GameSceneIndex, "Game", [layout, screens](Engine::Scene& scene) {
         // The world first, then the screens over it, so what the game scene builds in code can find both.
-        layout.Instantiate(scene);
+        const std::vector<Engine::GameObject*> worldRoots = layout.Instantiate(scene);
         const std::vector<Engine::GameObject*> interfaceRoots = screens.Instantiate(scene);
         StartupScenes::BuildGameScene(scene);
-        // The screens join the initializer's spread pass, which starts on the next frame.
+        // The spread pass, which starts on the next frame: the world's components (the hourly accruals among
+        // them), then the screens'.
+        std::vector<Engine::Component*> spread = Game::Scenes::ThreadInitiationComponents(worldRoots);
+        for (Engine::Component* c : Game::Scenes::ThreadInitiationComponents(interfaceRoots)) spread.push_back(c);
         for (Engine::GameObject* root : scene.RootObjects())
             if (auto* initializer = root->GetComponent<Kelbo::Initialization::Initializer>())
-                initializer->SetThreadInitializationComponents(
-                    Game::Scenes::ThreadInitiationComponents(interfaceRoots));
+                initializer->SetThreadInitializationComponents(spread);
     });
 }
 
@@ -69,6 +73,11 @@ Engine::Json Summary(Engine::Runtime& runtime) {
     }
     if (auto* served = runtime.FindFirstObjectOfType<Game::GameWorld::ServedVisitorsHandler>())
         j["visitorsServed"] = served->ServedCount();
+    // Buses that left and the ticket money paid into money since the world started.
+    if (auto* points = runtime.FindFirstObjectOfType<Game::GameWorld::Departure::DeptPoints>())
+        j["departuresMade"] = points->DeparturesMade();
+    if (auto* tickets = runtime.FindFirstObjectOfType<Game::Acruals::TicketsAccrual>())
+        j["ticketMoneyPaid"] = tickets->TotalPaid();
     return j;
 }
 

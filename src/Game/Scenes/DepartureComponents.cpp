@@ -12,6 +12,8 @@
 #include "Game/CameraControl/CameraMovementOffset.h"
 #include "Game/CameraControl/CameraStartPosition.h"
 #include "Game/CameraControl/CameraTargetPoint.h"
+#include "Game/Decor/DecorPieceAppearance.h"
+#include "Game/Decor/StaticDecorPiece.h"
 #include "Game/GameWorld/Buses/Bus.h"
 #include "Game/GameWorld/Buses/BusCreator.h"
 #include "Game/GameWorld/Departure/ActiveBus.h"
@@ -20,7 +22,11 @@
 #include "Game/GameWorld/Departure/DeptPoints.h"
 #include "Game/GameWorld/Departure/Route.h"
 #include "Game/GameWorld/Rooms/Content/RoomContent.h"
+#include "Game/Improved/ImprovedPlaceSelector.h"
+#include "Game/Improved/ImprovedSelectorAnimation.h"
+#include "Game/Improved/ImprovedStateIncludable.h"
 #include "Game/Interaction/Gathering/EntryPointGroup.h"
+#include "Kelbo/Animations/Common/IAnimation.h"
 #include "Game/Interaction/Wait/WaitPlace.h"
 #include "Game/Scenes/GameComponents.h"
 #include "Game/VehiclesWays/SingleVehicleWay.h"
@@ -195,12 +201,43 @@ void RegisterCamera(Engine::ComponentRegistry& r) {
         .Field("transformRatio", &CameraMovementOffset::SetTransformRatio);
 }
 
+void RegisterDecor(Engine::ComponentRegistry& r) {
+    using namespace Game::Improved;
+    using namespace Game::Decor;
+
+    r.Register<ImprovedPlaceSelector>("ImprovedPlaceSelector")
+        .Field("improvedStateIncludable", &ImprovedPlaceSelector::SetImprovedStateIncludable)
+        .Field("cameraTargetPoint", &ImprovedPlaceSelector::SetCameraTargetPoint)
+        .Check([](const ImprovedPlaceSelector& c) {
+            return Missing("improvedStateIncludable", c.Includable(), "the place it selects");
+        });
+
+    r.Register<ImprovedSelectorAnimation>("ImprovedSelectorAnimation")
+        .Field("selector", &ImprovedSelectorAnimation::SetSelector)
+        .Field("contentAnimation", &ImprovedSelectorAnimation::SetContentAnimation)
+        .Check([](const ImprovedSelectorAnimation& c) { return Missing("selector", c.Selector(), "a selector"); });
+
+    r.Register<StaticDecorPiece>("StaticDecorPiece")
+        .Field("static", &StaticDecorPiece::SetStatic)
+        .Field("dynamic", &StaticDecorPiece::SetDynamic);
+
+    r.Register<DecorPieceAppearance>("DecorPieceAppearance")
+        .Field("selector", &DecorPieceAppearance::SetSelector)
+        .Field("content", &DecorPieceAppearance::SetContent)
+        .Field("decorPieces", &DecorPieceAppearance::SetDecorPieces)
+        .Check([](const DecorPieceAppearance& c) {
+            return First(Missing("selector", c.Selector(), "the selector of its place"),
+                         Missing("content", c.Content(), "the decor object it shows"));
+        });
+}
+
 }  // namespace
 
 void RegisterDepartureComponents(Engine::ComponentRegistry& registry) {
     RegisterDepartures(registry);
     RegisterAccruals(registry);
     RegisterCamera(registry);
+    RegisterDecor(registry);
 }
 
 }  // namespace Game::Scenes

@@ -18,7 +18,7 @@ void RegisterPlaceComponents(Engine::ComponentRegistry& registry);
 void RegisterDeskComponents(Engine::ComponentRegistry& registry);
 // Rooms, the spawner, the building flow.
 void RegisterRoomComponents(Engine::ComponentRegistry& registry);
-// Departures and buses, the hourly accruals, the camera.
+// Departures and buses, the hourly accruals, the camera, place selectors and decor.
 void RegisterDepartureComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Game::Scenes
