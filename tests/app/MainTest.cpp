@@ -21,6 +21,7 @@
 #include "Game/Core/Data/GameInfoStateData.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
 #include "Game/Core/SystemInfo.h"
+#include "Game/Core/World/WorldTime.h"
 #include "Saving/FileSaveLoad.h"
 #include "Saving/LocalSaveLoad.h"
 #include "engine/Resources/Json.h"
@@ -391,6 +392,30 @@ TEST(StationWorldRun, AHeadlessRunPlaysTheWorldAndReportsItsVisitors) {
     EXPECT_GT(line["visitorsServed"].get<int>(), 0) << run.out;
     EXPECT_GT(line["money"].get<double>(), record.World.Currency.Money.ToDouble()) << run.out;
     EXPECT_GT(line["reputation"].get<double>(), record.World.Currency.Reputation.ToDouble()) << run.out;
+}
+
+
+TEST(StationWorldRun, BusesLeaveOnTheWorldClockAndTheirTicketsArePaidAtTheNextHour) {
+    Scratch scratch;
+    const fs::path data = scratch.Path() / "data";
+    fs::create_directories(data);
+    auto record = TutorialDoneWithACafe();
+    // Platform A's first route leaves at 05:00: it calls its passengers at 03:50, 150 s into the run, once the
+    // waiting rooms have filled, and its tickets are paid at 06:00, 280 s in.
+    record.World.WorldTime.Value =
+        Game::Core::World::WorldTime::ToStateValue(Engine::CivilTime{2024, 5, 1, 1, 20, 0, 0});
+    ASSERT_TRUE(Kelbo::Saving::LocalSaveLoad<Game::Core::Data::GameInfoStateData>(
+                    "saved.data.kelbo", Kelbo::Saving::FileSaveLoad(data.string()))
+                    .Save(record));
+
+    const Outcome run =
+        RunStation(scratch, {"--headless", "--seconds", "285", "--seed", "5", "--data-dir", data.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Engine::Json line = FinalLine(run.out);
+    ASSERT_TRUE(line.contains("departuresMade")) << run.out;
+    ASSERT_TRUE(line.contains("ticketMoneyPaid")) << run.out;
+    EXPECT_EQ(line["departuresMade"].get<int>(), 1) << run.out;
+    EXPECT_GT(line["ticketMoneyPaid"].get<double>(), 0.0) << run.out;
 }
 
 }  // namespace
