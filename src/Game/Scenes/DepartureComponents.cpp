@@ -21,7 +21,15 @@
 #include "Game/GameWorld/Departure/DeptPoint.h"
 #include "Game/GameWorld/Departure/DeptPoints.h"
 #include "Game/GameWorld/Departure/Route.h"
+#include "Game/GameWorld/Fillable/AutoCollectFillable.h"
+#include "Game/GameWorld/Fillable/FillableCollection.h"
+#include "Game/GameWorld/Fillable/FillableEntity.h"
+#include "Game/GameWorld/Fillable/FillableEntityDisplay.h"
+#include "Game/GameWorld/Fillable/FillableEntitySelector.h"
 #include "Game/GameWorld/Rooms/Content/RoomContent.h"
+#include "Game/Interaction/Common/InteractionPlace.h"
+#include "Game/Particles/MoneyParticle.h"
+#include "Kelbo/Common/Selectable/SelectableBehaviour.h"
 #include "Game/Improved/ImprovedPlaceSelector.h"
 #include "Game/Improved/ImprovedSelectorAnimation.h"
 #include "Game/Improved/ImprovedStateIncludable.h"
@@ -231,6 +239,55 @@ void RegisterDecor(Engine::ComponentRegistry& r) {
         });
 }
 
+template <class Entity>
+void RegisterEntity(Engine::ComponentRegistry& r, const char* name) {
+    r.Register<Entity>(name)
+        .Field("id", &Entity::SetId)
+        .Field("interactionPlace", &Entity::SetInteractionPlace);
+}
+
+template <class Collection, class Entity>
+void RegisterCollection(Engine::ComponentRegistry& r, const char* name, const char* field) {
+    r.Register<Collection>(name)
+        .Field(field,
+               [](Collection& c, const Engine::FieldReader& f) {
+                   std::vector<Game::GameWorld::Fillable::FillableEntity*> entities;
+                   for (Entity* e : f.Read<std::vector<Entity*>>()) entities.push_back(e);
+                   c.SetEntities(std::move(entities));
+               })
+        .Check([field](const Collection& c) { return NoneMissing(field, c.Entities(), "entity"); });
+}
+
+template <class Collector, class Collection>
+void RegisterCollector(Engine::ComponentRegistry& r, const char* name, const char* field) {
+    r.Register<Collector>(name)
+        .Field(field, [](Collector& c, const Engine::FieldReader& f) { c.SetCollection(f.Read<Collection*>()); })
+        .Check([field](const Collector& c) { return Missing(field, c.Collection(), "its collection"); });
+}
+
+void RegisterFillable(Engine::ComponentRegistry& r) {
+    using namespace Game::GameWorld::Fillable;
+    RegisterEntity<RubbishBin>(r, "RubbishBin");
+    RegisterEntity<VendingMachine>(r, "VendingMachine");
+    RegisterCollection<RubbishBinCollection, RubbishBin>(r, "RubbishBinCollection", "rubbishBins");
+    RegisterCollection<VendingMachineCollection, VendingMachine>(r, "VendingMachineCollection", "vendingMachines");
+    RegisterCollector<AutoCollectRubbishBins, RubbishBinCollection>(r, "AutoCollectRubbishBins", "rubbishBins");
+    RegisterCollector<AutoCollectVendingMachines, VendingMachineCollection>(r, "AutoCollectVendingMachines",
+                                                                            "vendingMachines");
+    r.Register<FillableEntityDisplay>("FillableEntityDisplay")
+        .Field("fillableEntity", &FillableEntityDisplay::SetFillableEntity)
+        .Field("animation", &FillableEntityDisplay::SetAnimation)
+        .Check([](const FillableEntityDisplay& c) { return Missing("fillableEntity", c.Entity(), "its bin or machine"); });
+    r.Register<FillableEntitySelector>("FillableEntitySelector")
+        .Field("fillableEntity", &FillableEntitySelector::SetFillableEntity)
+        .Field("selectable", &FillableEntitySelector::SetSelectable)
+        .Field("moneyParticle", &FillableEntitySelector::SetMoneyParticle)
+        .Check([](const FillableEntitySelector& c) {
+            return First(Missing("fillableEntity", c.Entity(), "its bin or machine"),
+                         Missing("selectable", c.Selectable(), "a tap target (SelectableBehaviour)"));
+        });
+}
+
 }  // namespace
 
 void RegisterDepartureComponents(Engine::ComponentRegistry& registry) {
@@ -238,6 +295,7 @@ void RegisterDepartureComponents(Engine::ComponentRegistry& registry) {
     RegisterAccruals(registry);
     RegisterCamera(registry);
     RegisterDecor(registry);
+    RegisterFillable(registry);
 }
 
 }  // namespace Game::Scenes
