@@ -11,6 +11,8 @@
 #include "Game/GameWorld/Fillable/AutoCollectFillable.h"
 #include "Game/GameWorld/Fillable/FillableCollection.h"
 #include "Game/GameWorld/Fillable/FillableEntity.h"
+#include "Game/GameWorld/Fillable/FillableEntityDisplay.h"
+#include "Kelbo/Animations/Common/IAnimation.h"
 #include "Game/GameWorld/Fillable/FillableEntitySelector.h"
 #include "Game/Purchasing/Offers/Managers/ManagerOffer.h"
 #include "Game/Purchasing/Offers/Managers/ManagerOfferSet.h"
@@ -114,6 +116,36 @@ TEST_F(FillableTest, AZeroIntervalStillFills) {
     machine->Init(state);
     EXPECT_EQ(state.Progress().Current(), 3);
     EXPECT_TRUE(machine->IsFull());
+}
+
+class RecordingAnimation : public Engine::Component, public Kelbo::Animations::Common::IAnimation {
+public:
+    void StartAnimation() override { log.push_back("in"); }
+    void StopAnimation() override { log.push_back("out"); }
+    std::vector<std::string> log;
+};
+
+TEST_F(FillableTest, TheFullLookShowsWhileFullAndVisible) {
+    Game::Core::World::Fillable::Data::FillableConfig config{2, {0, 0}, 0.1};
+    Game::Core::World::Fillable::FillableState state(4, 0, config);
+    Engine::GameObject* object = runtime.CreateObject("Machine");
+    auto* machine = object->AddComponent<VendingMachine>();
+    auto* animation = object->AddComponent<RecordingAnimation>();
+    object->SetActive(false);
+    auto* display = object->AddComponent<FillableEntityDisplay>();
+    display->SetFillableEntity(machine);
+    display->SetAnimation(animation);
+    object->SetActive(true);
+    EXPECT_FALSE(display->IsShowing());
+    machine->Init(state);  // fills at once
+    EXPECT_TRUE(display->IsShowing());
+    machine->SetIsVisible(false);
+    EXPECT_FALSE(display->IsShowing());
+    machine->SetIsVisible(true);
+    state.Clear(true);
+    // Hidden, shown again, emptied, and at once refilled by its zero interval.
+    EXPECT_EQ(animation->log, (std::vector<std::string>{"in", "out", "in", "out", "in"}));
+    EXPECT_TRUE(display->IsShowing());
 }
 
 TEST_F(FillableTest, TheBoughtManagerEmptiesWhatHoldsSomethingForTheSubsidyAndHidesTheFullLook) {
