@@ -1,6 +1,8 @@
 // One line per area; each area registers its own components from its own file.
 #include "Game/Scenes/GameComponents.h"
 
+#include "Game/Scenes/ScreenComponents.h"
+
 namespace Game::Scenes {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -9,6 +11,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterPlaceComponents(registry);
     RegisterDeskComponents(registry);
     RegisterRoomComponents(registry);
+    RegisterScreenComponents(registry);
 }
 
 }  // namespace Game::Scenes
