@@ -136,7 +136,10 @@ protected:
             p->BusyChanged().Add([this, p](bool busy) {
                 if (busy) visits.push_back(p);
             });
-        place->VisitorLeft().Add([this](Visitor* v) { left.push_back(v); });
+        place->VisitorLeft().Add([this](Visitor* v) {
+            left.push_back(v);
+            visitsOnLeave.push_back(visits.size());
+        });
     }
 
     InspectionPoint* a = nullptr;
@@ -145,6 +148,7 @@ protected:
     LongInspectionPlace* place = nullptr;
     std::vector<InspectionPoint*> visits;
     std::vector<Visitor*> left;
+    std::vector<std::size_t> visitsOnLeave;
 };
 
 TEST_F(LongInspectionTest, AVisitorAlternatesBetweenFreeSpotsAndLeavesAfterItsTarget) {
@@ -166,7 +170,7 @@ TEST_F(LongInspectionTest, AVisitorLeavesEarlyWhenNoOtherSpotIsFree) {
     EXPECT_FALSE(place->TryAddVisitor(MakeVisitor({0, 0, 2})));
     // Both hold a spot: whoever finishes first finds no other spot free and leaves after one visit.
     ASSERT_GE(StepUntil([&] { return !left.empty(); }, 60 * 30), 0);
-    EXPECT_EQ(visits.size(), 2u);
+    EXPECT_EQ(visitsOnLeave[0], 2u);
 }
 
 }  // namespace

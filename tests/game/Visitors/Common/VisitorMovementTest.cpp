@@ -206,6 +206,12 @@ TEST_F(VisitorMovementTest, APooledVisitorKeepsItsSpeedAndStateAndDestroyReturns
     Visitor* again = SpawnVisitor("commuter", {1, 0, 1});
     EXPECT_EQ(again, visitor);
     EXPECT_EQ(again->Movement()->Agent()->speed(), speed);
+
+    // A visitor no pool made has nowhere to go back to: it is destroyed.
+    Engine::Ref<Visitor> loose(MakeVisitor({0, 0, 0}));
+    loose->Destroy();
+    EXPECT_FALSE(loose) << "dead at once";
+    StepFrames(1);
 }
 
 }  // namespace
