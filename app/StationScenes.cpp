@@ -5,6 +5,8 @@
 #include "Game/Core/Saving/SavingGame.h"
 #include "Game/Core/Startup/StartupScenes.h"
 #include "Game/Scenes/GameComponents.h"
+#include "Game/Scenes/ScreenComponents.h"
+#include "Kelbo/Initialization/Initializer.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Scenes/EngineComponents.h"
@@ -23,11 +25,19 @@ std::shared_ptr<Engine::ComponentRegistry> MakeSceneRegistry() {
 
 void RegisterScenes(Engine::Runtime& runtime) {
     runtime.RegisterScene(StartupScenes::PreloadSceneIndex, "Preload", &StartupScenes::BuildPreloadScene);
-    Engine::SceneFile layout = Engine::SceneFile::Load(kStationSceneName, MakeSceneRegistry());
-    runtime.RegisterScene(StartupScenes::GameSceneIndex, "Game", [layout](Engine::Scene& scene) {
-        // The world first, so what the game scene builds in code can find it.
+    auto registry = MakeSceneRegistry();
+    Engine::SceneFile layout = Engine::SceneFile::Load(kStationSceneName, registry);
+    Engine::SceneFile screens = Engine::SceneFile::Load(Game::Scenes::kInterfaceSceneName, registry);
+    runtime.RegisterScene(StartupScenes::GameSceneIndex, "Game", [layout, screens](Engine::Scene& scene) {
+        // The world first, then the screens over it, so what the game scene builds in code can find both.
         layout.Instantiate(scene);
+        const std::vector<Engine::GameObject*> interfaceRoots = screens.Instantiate(scene);
         StartupScenes::BuildGameScene(scene);
+        // The screens join the initializer's spread pass, which starts on the next frame.
+        for (Engine::GameObject* root : scene.RootObjects())
+            if (auto* initializer = root->GetComponent<Kelbo::Initialization::Initializer>())
+                initializer->SetThreadInitializationComponents(
+                    Game::Scenes::ThreadInitiationComponents(interfaceRoots));
     });
 }
 

@@ -24,6 +24,7 @@
 #include "engine/Services/DataFolderLock.h"
 #include "engine/Services/DesktopServices.h"
 #include "engine/Services/Services.h"
+#include "engine/System/DesktopLanguage.h"
 #include "engine/System/Log.h"
 #include "engine/System/MainThread.h"
 #include "engine/System/Random.h"
@@ -129,6 +130,8 @@ int main(int argc, char** argv) {
         return 3;
     }
     Engine::Application::SetPersistentDataPath(dataDir);
+    // The locale stands for a phone's language, which the game follows unless the player chose one.
+    Engine::Application::SetSystemLanguage(Engine::DesktopLanguage());
     Engine::Log::OpenFile(dataDir + "/station.log");
     if (seedGiven) Engine::Random::Seed(seed);
 

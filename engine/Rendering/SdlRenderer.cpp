@@ -286,6 +286,25 @@ void SdlRenderer::DrawText(const Text& text, const RectTransform& rect, float sc
     };
     std::vector<std::vector<Piece>> lines(1);
     const float groupAlpha = CanvasGroup::EffectiveAlpha(text.gameObject());
+    // A wrapping text breaks its lines after a space where the next word would pass the right edge; the
+    // width of a hidden (fully transparent) word still counts, so a text being typed keeps its line breaks.
+    int lineWidth = 0;
+    auto place = [&](const std::string& piece, SDL_Color opaque, Uint8 alpha) {
+        if (piece.empty()) return;
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, piece.c_str(), &w, &h) != 0) return;
+        if (text.WordWrap() && lineWidth > 0 && lineWidth + w > box.w) {
+            lines.emplace_back();
+            lineWidth = 0;
+        }
+        lineWidth += w;
+        if (alpha == 0) {
+            lines.back().push_back({nullptr, SDL_Rect{0, 0, w, h}, 0});
+            return;
+        }
+        const TextTextureCache::Entry& e = texts_->Get(font, fontId, piece, Packed(opaque));
+        if (e.texture) lines.back().push_back({e.texture, SDL_Rect{0, 0, e.width, e.height}, alpha});
+    };
     for (const TextRun& run : text.Runs()) {
         const Uint8 alpha = Channel(run.color.a * groupAlpha);
         SDL_Color opaque = ToSdl(run.color);
@@ -295,12 +314,20 @@ void SdlRenderer::DrawText(const Text& text, const RectTransform& rect, float sc
             const std::size_t end = run.text.find('\n', start);
             const std::string piece =
                 run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (!piece.empty() && alpha > 0) {
-                const TextTextureCache::Entry& e = texts_->Get(font, fontId, piece, Packed(opaque));
-                if (e.texture) lines.back().push_back({e.texture, SDL_Rect{0, 0, e.width, e.height}, alpha});
+            if (!text.WordWrap()) {
+                if (alpha > 0) place(piece, opaque, alpha);
+            } else {
+                // Words keep the space after them.
+                for (std::size_t w = 0; w < piece.size();) {
+                    std::size_t next = piece.find(' ', w);
+                    next = next == std::string::npos ? piece.size() : next + 1;
+                    place(piece.substr(w, next - w), opaque, alpha);
+                    w = next;
+                }
             }
             if (end == std::string::npos) break;
             lines.emplace_back();
+            lineWidth = 0;
             start = end + 1;
         }
     }
@@ -316,8 +343,10 @@ void SdlRenderer::DrawText(const Text& text, const RectTransform& rect, float sc
         for (auto& p : line) {
             p.dst.x = x;
             p.dst.y = y;
-            SDL_SetTextureAlphaMod(p.texture, p.alpha);
-            SDL_RenderCopy(renderer_, p.texture, nullptr, &p.dst);
+            if (p.texture) {
+                SDL_SetTextureAlphaMod(p.texture, p.alpha);
+                SDL_RenderCopy(renderer_, p.texture, nullptr, &p.dst);
+            }
             x += p.dst.w;
         }
         y += lineHeight;

@@ -80,6 +80,19 @@ public:
         return ComponentType<T>(*Add(std::move(entry)));
     }
 
+    // A type without a default constructor: create adds it to the object (with placeholder arguments that its
+    // fields then replace).
+    template <class T, class F>
+        requires std::is_invocable_r_v<T*, F&, GameObject&>
+    ComponentType<T> Register(const std::string& name, F create) {
+        static_assert(std::is_base_of_v<Component, T>, "a registered type must be a Component");
+        auto entry = std::make_unique<TypeEntry>();
+        entry->name = name;
+        entry->create = [create = std::move(create)](GameObject& o) mutable -> Component* { return create(o); };
+        entry->is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+        return ComponentType<T>(*Add(std::move(entry)));
+    }
+
     // Names an enum's values for scene files.
     template <class E>
     void RegisterEnum(std::initializer_list<std::pair<const char*, E>> names) {

@@ -132,7 +132,8 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     text.Field("text", &Text::SetText)
         .Field("fontSize", &Text::SetFontSize)
         .Field("alignment", &Text::SetAlignment)
-        .Field("richText", &Text::SetRichText);
+        .Field("richText", &Text::SetRichText)
+        .Field("wordWrap", &Text::SetWordWrap);
 
     r.Register<SpriteRenderer>("SpriteRenderer")
         .Field("sprite", &SpriteRenderer::SetSprite)

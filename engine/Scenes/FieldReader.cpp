@@ -73,6 +73,16 @@ GameObject* Target(const FieldReader& r, bool componentAllowed, std::string* com
 
 }  // namespace
 
+FieldReader::FieldReader(const Json& value, std::string field, const FieldContext& context)
+    : value_(&value), field_(std::move(field)), context_(&context) {
+    if (!value.is_string()) return;
+    const std::string& text = value.get_ref<const std::string&>();
+    if (!text.starts_with("$") || !context.document) return;
+    const Json* style = context.document->FindStyle(text.substr(1));
+    if (!style) Fail("no style value named '" + text.substr(1) + "'");
+    value_ = style;
+}
+
 const ComponentRegistry& FieldReader::Registry() const { return *context_->document->registry; }
 
 void FieldReader::Fail(const std::string& reason) const {

@@ -39,8 +39,8 @@ struct FieldValue {
 
 class FieldReader {
 public:
-    FieldReader(const Json& value, std::string field, const FieldContext& context)
-        : value_(&value), field_(std::move(field)), context_(&context) {}
+    // A string "$name" stands for the value of that name in the file's "style" (a missing name fails).
+    FieldReader(const Json& value, std::string field, const FieldContext& context);
 
     const Json& Value() const { return *value_; }
     // The field as written in errors: "Text.fontSize", "PolygonShape.points[2]".

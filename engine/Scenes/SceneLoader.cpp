@@ -153,8 +153,15 @@ void SceneLoader::CheckShape(const SceneDocument& document) {
     const Json& root = document.root;
     if (!root.is_object()) fail("", "expected an object with \"objects\" and \"templates\"");
     for (const auto& [key, value] : root.items())
-        if (!OneOf(key, {"objects", "templates"})) fail(key, "unknown key (a file holds \"objects\" and \"templates\")");
+        if (!OneOf(key, {"objects", "templates", "style"}))
+            fail(key, "unknown key (a file holds \"style\", \"objects\" and \"templates\")");
     if (auto it = root.find("objects"); it != root.end() && !it->is_array()) fail("objects", "expected a list of objects");
+    if (auto it = root.find("style"); it != root.end()) {
+        if (!it->is_object()) fail("style", "expected an object of named values");
+        for (const auto& [name, value] : it->items())
+            if (value.is_string() && value.get<std::string>().starts_with("$"))
+                fail("style." + name, "a style value cannot name another style value");
+    }
     if (auto it = root.find("templates"); it != root.end()) {
         if (!it->is_object()) fail("templates", "expected an object of named templates");
         for (const auto& [name, spec] : it->items()) {

@@ -22,6 +22,9 @@ public:
     // With markup off the tags are shown as they stand.
     bool RichText() const { return richText_; }
     void SetRichText(bool v) { richText_ = v; }
+    // Lines break between words at the rectangle's width (besides the text's own line breaks).
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v) { wordWrap_ = v; }
 
     // What is drawn: runs of one colour, the text's colour as the base.
     std::vector<TextRun> Runs() const;
@@ -33,6 +36,7 @@ private:
     float fontSize_ = 36;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
+    bool wordWrap_ = false;
 };
 
 }  // namespace Engine

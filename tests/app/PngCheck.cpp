@@ -1,7 +1,8 @@
 // Checks a screenshot: a PNG of the expected size that is a drawn frame, not a blank one: at least MIN_COLOURS
 // distinct colours and, when given, at least MIN_LIT_PERCENT of the pixels lit (a channel of 120 or more, far
-// brighter than the background behind the world), which is where floors, walls and the interface are.
-// Usage: png_check FILE WIDTH HEIGHT MIN_COLOURS [MIN_LIT_PERCENT]
+// brighter than the background behind the world), which is where floors, walls and the interface are; and, when
+// given, at most MAX_LIT_PERCENT lit (a dark window covering the station).
+// Usage: png_check FILE WIDTH HEIGHT MIN_COLOURS [MIN_LIT_PERCENT [MAX_LIT_PERCENT]]
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,13 +12,14 @@
 #include <unordered_set>
 
 int main(int argc, char** argv) {
-    if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: %s FILE WIDTH HEIGHT MIN_COLOURS [MIN_LIT_PERCENT]\n", argv[0]);
+    if (argc < 5 || argc > 7) {
+        std::fprintf(stderr, "usage: %s FILE WIDTH HEIGHT MIN_COLOURS [MIN_LIT_PERCENT [MAX_LIT_PERCENT]]\n", argv[0]);
         return 2;
     }
     const int width = std::atoi(argv[2]), height = std::atoi(argv[3]);
     const std::size_t minColours = static_cast<std::size_t>(std::atoi(argv[4]));
-    const double minLitPercent = argc == 6 ? std::atof(argv[5]) : 0;
+    const double minLitPercent = argc >= 6 ? std::atof(argv[5]) : 0;
+    const double maxLitPercent = argc >= 7 ? std::atof(argv[6]) : 100;
     SDL_Surface* loaded = IMG_Load(argv[1]);
     if (!loaded) {
         std::fprintf(stderr, "%s: not a readable image: %s\n", argv[1], IMG_GetError());
@@ -48,6 +50,11 @@ int main(int argc, char** argv) {
     if (litPercent < minLitPercent) {
         std::fprintf(stderr, "%s: too little drawn (%.1f%% lit, at least %.1f%% expected)\n", argv[1], litPercent,
                      minLitPercent);
+        status = 1;
+    }
+    if (litPercent > maxLitPercent) {
+        std::fprintf(stderr, "%s: too much lit (%.1f%% lit, at most %.1f%% expected)\n", argv[1], litPercent,
+                     maxLitPercent);
         status = 1;
     }
     if (colours.size() < minColours) {

@@ -22,11 +22,12 @@ run() {
     status=$?
 }
 
-# A copy of the data whose layout file is given on stdin.
+# A copy of the data (with the real interface file) whose layout file is given on stdin.
 layout() {
     rm -rf "$work/data"
     mkdir -p "$work/data/Scenes"
     ln -s "$data/Resources" "$work/data/Resources"
+    ln -s "$data/Scenes/Interface.json" "$work/data/Scenes/Interface.json"
     cat >"$work/data/Scenes/Station.json"
 }
 

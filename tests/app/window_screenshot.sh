@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts a real window under a virtual X server for a short run and checks its screenshot is a drawn frame.
-# Usage: window_screenshot.sh PNG_CHECK MIN_COLOURS MIN_LIT_PERCENT PROGRAM ARGS... ; "{out}" in ARGS stands for
+# Usage: window_screenshot.sh PNG_CHECK MIN_COLOURS MIN_LIT_PERCENT[:MAX_LIT_PERCENT] PROGRAM ARGS... ; "{out}" in ARGS stands for
 # the screenshot's path and "{work}" for a scratch folder. Exits 77 (skipped) when no virtual X server is
 # installed, except in CI, where the install step provides one.
 set -euo pipefail
@@ -36,4 +36,5 @@ if grep -q '"frames"' "$work/run.txt"; then
     echo "the run was headless: the window did not open"
     exit 1
 fi
-"$check" "$work/out.png" 540 960 "$colours" "$lit"
+# "MIN:MAX" bounds the lit share on both sides.
+"$check" "$work/out.png" 540 960 "$colours" ${lit//:/ }

@@ -1,6 +1,8 @@
 // One line per area; each area registers its own components from its own file.
 #include "Game/Scenes/GameComponents.h"
 
+#include "Game/Scenes/ScreenComponents.h"
+
 namespace Game::Scenes {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -8,6 +10,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterWayComponents(registry);
     RegisterPlaceComponents(registry);
     RegisterDeskComponents(registry);
+    RegisterScreenComponents(registry);
 }
 
 }  // namespace Game::Scenes

@@ -14,6 +14,9 @@ public:
     ImageFillProgressBar(Engine::Image* fill, bool isAnimation, bool isReverse = false)
         : ProgressBar(isReverse), _fill(fill), _isAnimation(isAnimation) {}
 
+    // Scene data.
+    void SetFill(Engine::Image* fill) { _fill = fill; }
+    void SetIsAnimation(bool isAnimation) { _isAnimation = isAnimation; }
     // Reversed bars show 1 - value.
     void SetValue(float value) override;
     // The value as it stands, reversed or not.

@@ -19,6 +19,9 @@ public:
     Engine::Sink<>& Purchased() override { return _purchased; }
     // Bound before the first enabling; a currency swapped while enabled is followed from then on.
     virtual DoubleBuyButton& SetCurrency(Common::Currency::ICurrency<double>* currency);
+    // Scene data, given before the creation step.
+    void SetPriceTmp(Engine::Text* priceTmp) { _priceTmp = priceTmp; }
+    void SetButton(Engine::Button* button) { _button = button; }
     // Shows the price and re-checks the state.
     void SetPrice(double price);
     // On exactly when the currency covers the price; Changed only on a change.

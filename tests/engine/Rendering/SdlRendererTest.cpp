@@ -159,6 +159,33 @@ TEST_F(SdlRendererTest, TextTexturesAreMadeOnceAndReusedAcrossFrames) {
     EXPECT_EQ(renderer->TextCache().Created(), 3);
 }
 
+TEST_F(SdlRendererTest, AWrappingTextBreaksBetweenWordsAtItsWidth) {
+    Engine::GameObject* canvas = CanvasObject();
+    // 120 px wide from x = 20, upper left at y = 40 (from the top).
+    auto* text = Rect(canvas, 80, kSize - 90, 120, 100)->AddComponent<Engine::Text>();
+    text->SetText("one two three four five six");
+    text->SetFontSize(20);
+    text->SetAlignment(Engine::TextAnchor::UpperLeft);
+    Draw();
+    // One line runs past the rectangle's right edge.
+    EXPECT_GT(CountInside(140, 40, kSize, 140, Bright), 10);
+    const int firstLine = CountInside(20, 40, 140, 64, Bright);
+
+    text->SetWordWrap(true);
+    Draw();
+    EXPECT_EQ(CountInside(141, 40, kSize, 140, Bright), 0);
+    EXPECT_GT(CountInside(20, 40, 140, 64, Bright), 10);
+    EXPECT_GT(CountInside(20, 64, 140, 140, Bright), firstLine / 2);  // the words that moved down
+
+    // A hidden rest draws nothing and moves nothing: the shown words are drawn as they are on their own.
+    text->SetText("one two three");
+    Draw();
+    const std::vector<std::uint8_t> alone = pixels;
+    text->SetText("one two three<alpha=#00> four five six");
+    Draw();
+    EXPECT_EQ(pixels, alone);
+}
+
 TEST_F(SdlRendererTest, NamedIconIsDrawnAsItsGlyphNotAFilledRectangle) {
     Engine::GameObject* canvas = CanvasObject();
     auto* image = Rect(canvas, 100, 100, 60, 60)->AddComponent<Engine::Image>();

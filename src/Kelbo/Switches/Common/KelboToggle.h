@@ -17,6 +17,9 @@ public:
 
     // The state's value exclusive-or the reverse flag (false without a state).
     bool Mirrored() const;
+    // Scene data, given before the object is first enabled.
+    void SetState(State* state) { _state = state; }
+    void SetIsReverse(bool isReverse) { _isReverse = isReverse; }
 
     void OnEnable() override;
     void Start() override;

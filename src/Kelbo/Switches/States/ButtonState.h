@@ -12,6 +12,8 @@ public:
     explicit ButtonState(Engine::Button* button, bool isOn = true) : State(isOn), _button(button) {}
 
     Engine::Button* Button() const { return _button.Get(); }
+    // Scene data, given before the creation step.
+    void SetButton(Engine::Button* button) { _button = button; }
 
 private:
     Engine::Ref<Engine::Button> _button;

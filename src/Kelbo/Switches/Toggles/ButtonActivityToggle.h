@@ -12,6 +12,8 @@ public:
     ButtonActivityToggle(Common::State* state, Engine::Button* button, bool isReverse = false)
         : KelboToggle(state, isReverse), _button(button) {}
 
+    void SetButton(Engine::Button* button) { _button = button; }
+
 protected:
     void Change(bool isOn) override {
         if (Engine::Button* button = _button.Get()) button->SetInteractable(isOn);

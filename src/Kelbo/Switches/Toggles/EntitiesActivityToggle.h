@@ -13,6 +13,9 @@ public:
     EntitiesActivityToggle(Common::State* state, std::vector<EntityData> entities, bool isReverse = false)
         : KelboToggle(state, isReverse), _entities(std::move(entities)) {}
 
+    void SetEntities(std::vector<EntityData> entities) { _entities = std::move(entities); }
+    const std::vector<EntityData>& Entities() const { return _entities; }
+
 protected:
     // In list order: active when isOn exclusive-or the entity's own reverse flag.
     void Change(bool isOn) override {

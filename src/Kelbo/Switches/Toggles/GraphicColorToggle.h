@@ -15,6 +15,8 @@ public:
         : KelboToggle(state, isReverse), _colorOn(colorOn), _colorOff(colorOff) {}
 
     void Awake() override { Target(); }
+    void SetColorOn(Engine::Color color) { _colorOn = color; }
+    void SetColorOff(Engine::Color color) { _colorOff = color; }
 
 protected:
     void Change(bool isOn) override {

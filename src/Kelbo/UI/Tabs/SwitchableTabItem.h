@@ -15,6 +15,8 @@ public:
     explicit SwitchableTabItem(Engine::Button* button, bool isOn = true) : Switch(isOn), _button(button) {}
 
     Engine::Button* Button() const { return _button.Get(); }
+    // Scene data, given before the creation step.
+    void SetButton(Engine::Button* button) { _button = button; }
 
     void Awake() override;
     void OnDestroy() override;

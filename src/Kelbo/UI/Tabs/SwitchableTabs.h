@@ -18,6 +18,12 @@ public:
     // At least one tab; the first is the one shown when nothing else was chosen.
     explicit SwitchableTabs(const std::vector<SwitchableTabItem*>& tabs);
 
+    // Scene data, given before the group is first enabled.
+    void SetTabs(const std::vector<SwitchableTabItem*>& tabs) {
+        _tabs.clear();
+        for (SwitchableTabItem* tab : tabs) _tabs.emplace_back(tab);
+    }
+
     // Chooses the tab (remembered as the active one), turns it on and the others off, raises Switched.
     void SetActiveTab(SwitchableTabItem* item);
     // The tab at that list index; an index outside the list throws std::out_of_range.

@@ -1,0 +1,59 @@
+// A development aid: opens a screen of the interface file on a room of the running game when the environment
+// names one, so its look can be checked before the windows that open it exist. STATION_SCREEN_PREVIEW:
+// "room:<id>" (the room window's upgrades tab), "room:<id>:bonus" (its bonus items tab) or "dialog" (the dialog
+// box typing its preview series). Unset, it does nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Game/Tutorial/Dialog/BigDialog.h"
+#include "Game/UI/Buttons/ImprovedUpgradeButton.h"
+#include "Game/UI/Windows/Rooms/BonusContentTab.h"
+#include "Game/UI/Windows/Rooms/RoomMetricsDisplay.h"
+#include "Kelbo/Localization/Localized/FormattedLocalizedTmp.h"
+#include "Kelbo/Localization/Localized/LocalizedTmp.h"
+#include "Kelbo/UI/Tabs/SwitchableTabs.h"
+#include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
+#include "engine/Core/Ref.h"
+#include "engine/Scenes/ComponentRegistry.h"
+
+namespace Game::Scenes {
+
+class ScreenPreview : public Engine::Component {
+public:
+    static constexpr const char* Variable = "STATION_SCREEN_PREVIEW";
+
+    static void RegisterType(Engine::ComponentRegistry& registry);
+
+    // What to open, as the variable names it; read from the environment when created.
+    void SetRequest(std::string request) { _request = std::move(request); }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Opens the requested screen now; false (with the reason logged) when it cannot.
+    bool Open();
+
+private:
+    bool OpenRoom(int id, bool bonusTab);
+
+    std::string _request;
+    Engine::Ref<Engine::GameObject> _roomWindow;
+    Engine::Ref<Kelbo::Localization::Localized::LocalizedTmp> _roomTitle;
+    Engine::Ref<Kelbo::UI::Tabs::SwitchableTabs> _tabs;
+    Engine::Ref<Game::UI::Windows::Rooms::RoomMetricsDisplay> _metrics;
+    Engine::Ref<Game::UI::Windows::Rooms::BonusContentTab> _bonusTab;
+    Engine::Ref<Game::UI::Buttons::ImprovedUpgradeButton> _upgradeButton;
+    Engine::Ref<Kelbo::Localization::Localized::LocalizedTmp> _selectedName;
+    Engine::Ref<Kelbo::Localization::Localized::LocalizedTmp> _selectedDescription;
+    Engine::Ref<Kelbo::Localization::Localized::FormattedLocalizedTmp> _selectedLevel;
+    Engine::Ref<Game::Tutorial::Dialog::BigDialog> _dialog;
+    std::vector<std::string> _dialogKeys;
+    bool _isBonusTabReady = false;
+    Engine::ScopedConnection<> _initialized;
+    Engine::ScopedConnection<int> _levelChanged;
+};
+
+}  // namespace Game::Scenes
