@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "Game/Core/Startup/HeartbeatStarter.h"
 #include "Game/Core/World/GameCurrency.h"
 #include "Game/Core/World/Rooms/RoomState.h"
 #include "Game/GameWorld/Rooms/Content/RoomContent.h"
@@ -149,6 +150,10 @@ TEST(StationWorld, ADeskOrPointTheSceneLacksIsSkippedAndTheWorldStillStarts) {
 TEST(StationWorld, TheWorldClockWaitsForTheTutorialButTheHeartbeatDoesNot) {
     for (bool tutorialDone : {false, true}) {
         StationWorld world(PlayedStation({}, tutorialDone));
+        // The game scene's own stand-in goes, so that only the world can switch the heartbeat on.
+        auto* standIn = world.run.runtime.FindFirstObjectOfType<Game::Core::Startup::HeartbeatStarter>();
+        ASSERT_NE(standIn, nullptr);
+        Engine::Destroy(&standIn->gameObject());
         EXPECT_FALSE(world.ticker->IsActive());
         world.Play(0.5);
         EXPECT_TRUE(world.ticker->IsActive()) << "tutorial done: " << tutorialDone;
