@@ -132,7 +132,8 @@ void RegisterDeskComponents(Engine::ComponentRegistry& r) {
         .Field("countPlacesToVisit", [](StandartRoomContent& c, const Engine::FieldReader& f) {
             const auto range = f.Read<std::vector<int>>();
             if (range.size() != 2) f.Fail("expected [min, max]");
-            if (range[0] < 0 || range[1] < range[0]) f.Fail("expected [min, max] with 0 <= min <= max");
+            if (range[0] < 1) f.Fail("a visitor uses at least one place");
+            if (range[1] < range[0]) f.Fail("the fewest places must not be above the most");
             c.SetCountPlacesToVisit({range[0], range[1]});
         });
 

@@ -8,12 +8,16 @@
 #include <set>
 #include <vector>
 
+#include "Game/Core/Startup/HeartbeatStarter.h"
 #include "Game/Core/World/GameCurrency.h"
 #include "Game/Core/World/Rooms/RoomState.h"
 #include "Game/GameWorld/Rooms/Content/RoomContent.h"
 #include "Game/GameWorld/Service/ServiceGroup.h"
 #include "Game/GameWorld/Service/ServicePlace.h"
+#include "Game/GameWorld/Service/ServicePoint.h"
 #include "Game/Visitors/Common/VisitorMovement.h"
+#include "Game/Visitors/VisitorCreator.h"
+#include "Game/Visitors/VisitorSender.h"
 #include "engine/Core/Transform.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "game/GameWorld/StationWorldSupport.h"
@@ -116,19 +120,29 @@ TEST(StationWorld, SavedVisitorsAreRestoredOntoTheScenesPlacesAndNoMore) {
     EXPECT_EQ(markedSnackBar, 0);
 }
 
-TEST(StationWorld, ADeskTheSceneLacksIsSkippedAndTheWorldStillStarts) {
+TEST(StationWorld, ADeskOrPointTheSceneLacksIsSkippedAndTheWorldStillStarts) {
     std::vector<RoomStateData> rooms = SomeRoomsOpen();
     rooms[0] = OpenRoom(101, 2, 2, 3, {1, 3});
+    rooms.push_back(OpenRoom(103, 2, 3, 3, {0, 2, 2}));
     StationWorld world(PlayedStation(rooms));
-    // The scene loses the café's second counter before the save is restored.
+    // Before the save is restored the scene loses the café's second counter and one of the Snack Bar's points.
     auto* group = world.RoomOf(101)->ServiceGroup();
     group->SetServicePlaces({group->GetServicePlace(1)});
+    auto* snackDesk = world.RoomOf(103)->ServiceGroup()->GetServicePlace(2);
+    std::vector<Game::GameWorld::Service::ServicePoint*> kept;
+    for (auto* point : snackDesk->Points())
+        if (point->Id() != 3) kept.push_back(point);
+    ASSERT_EQ(kept.size(), 1u);
+    snackDesk->SetPoints(kept);
 
     world.Play(0.5);
 
     auto& service = world.RoomOf(101)->State()->Service();
     EXPECT_EQ(service.GetPointItem(1).VisitorCount(), 1);
     EXPECT_EQ(service.GetPointItem(2).VisitorCount(), 0);
+    auto& snackService = world.RoomOf(103)->State()->Service();
+    EXPECT_EQ(snackService.GetPointItem(2).VisitorCount(), 2);
+    EXPECT_EQ(snackService.GetPointItem(3).VisitorCount(), 0);
     EXPECT_TRUE(world.ticker->IsActive());
     EXPECT_TRUE(world.State().WorldTime().IsActive());
 }
@@ -136,6 +150,10 @@ TEST(StationWorld, ADeskTheSceneLacksIsSkippedAndTheWorldStillStarts) {
 TEST(StationWorld, TheWorldClockWaitsForTheTutorialButTheHeartbeatDoesNot) {
     for (bool tutorialDone : {false, true}) {
         StationWorld world(PlayedStation({}, tutorialDone));
+        // The game scene's own stand-in goes, so that only the world can switch the heartbeat on.
+        auto* standIn = world.run.runtime.FindFirstObjectOfType<Game::Core::Startup::HeartbeatStarter>();
+        ASSERT_NE(standIn, nullptr);
+        Engine::Destroy(&standIn->gameObject());
         EXPECT_FALSE(world.ticker->IsActive());
         world.Play(0.5);
         EXPECT_TRUE(world.ticker->IsActive()) << "tutorial done: " << tutorialDone;
@@ -143,18 +161,71 @@ TEST(StationWorld, TheWorldClockWaitsForTheTutorialButTheHeartbeatDoesNot) {
     }
 }
 
-TEST(StationWorld, BuyingTheFirstDeskOfABusyCafeLetsVisitorsInAtOnce) {
-    // The café is open but none of its counters is bought yet.
-    RoomStateData cafe = OpenRoom(101, 0, 0, 3);
-    StationWorld world(PlayedStation({cafe}));
-    Room* room = world.RoomOf(101);
+// The tickets hall's desks serve one visitor each 4 s, its ticket machines one each 5 s; the street's crowd follows
+// their flow, raised by 30 % and kept from 20 to 200 a minute.
+TEST(StationWorld, TheStreetsFlowFollowsTheTicketsHallsDesks) {
+    StationWorld world(PlayedStation({}));
     world.Play(0.5);
-    ASSERT_TRUE(room->IsOpen());
-    EXPECT_TRUE(room->IsBusy());
+    auto* sender = world.run.runtime.FindFirstObjectOfType<Game::Visitors::VisitorSender>();
+    ASSERT_NE(sender, nullptr);
+    auto& desks = world.RoomOf(TicketsHall)->State()->Service();
+    EXPECT_DOUBLE_EQ(sender->Flow().Value(), 20.0);  // 15 a minute x 1.3 is below the minimum
+    const std::vector<std::pair<int, double>> opened = {{2, 39.0}, {3, 54.6}, {4, 74.1}};
+    for (const auto& [desk, flow] : opened) {
+        desks.GetItem(desk)->Upgradable().Upgrade();
+        EXPECT_NEAR(sender->Flow().Value(), flow, 1e-9) << "desk " << desk;
+    }
+}
 
-    room->State()->Service().GetItem(1)->Upgradable().Upgrade();
+// A room that is busy because nothing of it is bought yet admits nobody, so no count of it changes; buying its
+// first desk (a café) or its first seats (the restrooms) must free it at once all the same.
+TEST(StationWorld, BuyingTheFirstDeskOrSeatsOfABusyRoomLetsVisitorsInAtOnce) {
+    struct Case {
+        int room;
+        bool desk;  // a desk is bought, else a content item
+    };
+    for (const Case& c : {Case{101, true}, Case{301, false}}) {
+        SCOPED_TRACE(c.room);
+        StationWorld world(PlayedStation({OpenRoom(c.room, 0, 0, 0)}));
+        Room* room = world.RoomOf(c.room);
+        world.Play(0.5);
+        ASSERT_TRUE(room->IsOpen());
+        EXPECT_TRUE(room->IsBusy());
 
-    EXPECT_FALSE(room->IsBusy());
+        auto& state = *room->State();
+        (c.desk ? *state.Service().GetItem(1) : *state.Content().GetItem(1)).Upgradable().Upgrade();
+
+        EXPECT_FALSE(room->IsBusy());
+    }
+}
+
+// The café admitted a visitor, but by the time it reaches the door the desks cannot take it: the café hands it
+// back, and the building walks it on instead of leaving it at the door.
+TEST(StationWorld, AVisitorTheDesksRefuseAtTheDoorIsHandedBackAndRoutedOn) {
+    StationWorld world(PlayedStation(SomeRoomsOpen()));
+    world.Play(0.5);
+    Room* cafe = world.RoomOf(101);
+    std::vector<Visitor*> denied;
+    Engine::ScopedConnection<Visitor*> listening(cafe->VisitorDeniedEntry(), [&](Visitor* v) { denied.push_back(v); });
+    Visitor* visitor = Game::Visitors::VisitorCreator::Instance()->GetRandom();
+    std::vector<int> takenIn;
+    std::vector<Engine::Connection> held;
+    for (int id : HallRooms)
+        held.push_back(world.RoomOf(id)->VisitorTakenAway().Connect([&takenIn, id, visitor](Visitor* v) {
+            if (v == visitor) takenIn.push_back(id);
+        }));
+    ASSERT_FALSE(cafe->IsBusy());
+    ASSERT_TRUE(cafe->TryAddVisitor(visitor));
+    cafe->ServiceGroup()->SetServicePlaces({});  // the counters are gone
+
+    world.Play(30);
+
+    ASSERT_EQ(denied, std::vector<Visitor*>{visitor});
+    EXPECT_EQ(std::count(visitor->State.VisitedRooms.begin(), visitor->State.VisitedRooms.end(), 101), 0);
+    // The Newsstand and the Restrooms are open and free.
+    ASSERT_EQ(takenIn.size(), 1u) << "the refused visitor was left at the café's door";
+    EXPECT_NE(takenIn.front(), 101);
+    for (auto& c : held) c.Disconnect();
 }
 
 // A visitor nothing holds stands where it was let go, with its navigation on, for good. Everyone else walks, sits

@@ -45,6 +45,7 @@ TEST_F(DeskComponentsTest, FaultsNameTheObjectAndTheField) {
         {R"({"ServiceGroup": {"servicePlaces": []}})", "gatheringPlace"},
         {R"({"StandartRoomContent": {"countPlacesToVisit": [3, 1]}})", "countPlacesToVisit"},
         {R"({"StandartRoomContent": {"countPlacesToVisit": [1]}})", "countPlacesToVisit"},
+        {R"({"StandartRoomContent": {"countPlacesToVisit": [0, 2]}})", "countPlacesToVisit"},
         {R"({"ServicePlaceTimerAcceleration": {"time": 0}})", "time"},
         {R"({"ServicePlaceTimerDisplay": {}})", "servicePlace"},
         {R"({"MoneyParticle": {}})", "particle"},

@@ -57,9 +57,10 @@ int ServiceGroup::GetFreePlacesCount() {
 }
 
 bool ServiceGroup::TryAddVisitor(Visitor* visitor) {
-    if (GetFreePlacesCount() <= 0) return false;
+    GatheringPlace* gathering = _gatheringPlace.Get();
+    if (!gathering || GetFreePlacesCount() <= 0) return false;
     // A gathering place takes everyone; it may even let the visitor go before it returns.
-    _gatheringPlace->TryAddVisitor(visitor);
+    gathering->TryAddVisitor(visitor);
     GetFreePlacesCount();
     return true;
 }

@@ -95,7 +95,7 @@ private:
     Engine::Event<> _countChanged;
 };
 
-struct DeskSpec {
+struct DeskSetup {
     bool open = true;
     int slots = 3;
     int count = 0;  // visitors already at the desk
@@ -104,7 +104,7 @@ struct DeskSpec {
 class ServiceGroupTest : public TestSupport::SimulatedRunTest {
 protected:
     // One point per desk; desk i has id i + 1 and point i + 1.
-    void Make(const std::vector<DeskSpec>& desks) {
+    void Make(const std::vector<DeskSetup>& desks) {
         std::vector<Game::Improved::Data::ImprovedConfig> configs;
         for (std::size_t i = 0; i < desks.size(); ++i)
             configs.push_back(RoomsTests::Place(static_cast<int>(i) + 1, 1, 2.0, 0.0, desks[i].open ? 1 : 0));
@@ -156,7 +156,7 @@ protected:
 TEST_F(ServiceGroupTest, DeskChoiceAndBusyFlag) {
     struct Row {
         const char* name;
-        std::vector<DeskSpec> desks;
+        std::vector<DeskSetup> desks;
         int walking;
         int chosen;
         bool busy;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Game/Interaction/VisitorTakeOut.h"
 #include "Game/Visitors/Common/Visitor.h"
 #include "Kelbo/Common/Extensions/Extension.h"
 #include "Kelbo/Common/Extensions/ListExtension.h"
@@ -63,7 +64,7 @@ bool StandartRoomContent::TryGetVisitor(Visitor*& visitor) {
     ListExtension::Shuffle(_interactionPlaces);
     for (const auto& ref : _interactionPlaces) {
         InteractionPlace* place = ref.Get();
-        if (!place || !place->IsOpen()) continue;
+        if (!place || !place->IsOpen() || !Game::Interaction::VisitorTakeOut::IsSupported(*place)) continue;
         Visitor* given = nullptr;
         if (place->TryGetVisitor(given) && given) {
             SetVisitorCount(VisitorCount() - 1);
@@ -72,6 +73,13 @@ bool StandartRoomContent::TryGetVisitor(Visitor*& visitor) {
         }
     }
     return false;
+}
+
+bool StandartRoomContent::CanGiveVisitorsBack() const {
+    for (const auto& ref : _interactionPlaces)
+        if (InteractionPlace* place = ref.Get(); place && !Game::Interaction::VisitorTakeOut::IsSupported(*place))
+            return false;
+    return true;
 }
 
 void StandartRoomContent::OnDestroy() {

@@ -32,8 +32,12 @@ public:
 
     bool TryAddVisitor(Visitor* visitor) override;
     bool TryLoadVisitor(Visitor* visitor) override;
-    // Takes a held visitor out of the first open place (in shuffled order) that gives one; no VisitorLeft.
+    // Takes a held visitor out of the first open place (in shuffled order) that gives one; no VisitorLeft. Places
+    // that cannot give a visitor back (inspection places) are passed over rather than let throw into the clock
+    // or desk event that asked.
     bool TryGetVisitor(Visitor*& visitor) override;
+    // Every place can give its visitor back: what a room or route that takes visitors out needs (a scene check).
+    bool CanGiveVisitorsBack() const;
 
     // Scene data: how many places a visitor uses, both ends included; defaults to (1, 3).
     void SetCountPlacesToVisit(Engine::Vector2Int range) { _countPlacesToVisit = range; }

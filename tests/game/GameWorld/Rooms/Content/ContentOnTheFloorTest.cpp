@@ -99,4 +99,15 @@ TEST_F(ContentOnTheFloorTest, ARoomyContentSendsEachVisitorToItsTargetOfPlaces) 
     EXPECT_EQ(state->VisitorCount(), 0);
 }
 
+// Inspection spots cannot give a visitor back: a take-out passes them over instead of throwing into whoever asked,
+// and the content says so for the scene checks of rooms and routes that take visitors out.
+TEST_F(ContentOnTheFloorTest, ATakeOutPassesOverPlacesThatCannotGiveAVisitorBack) {
+    EXPECT_FALSE(content->CanGiveVisitorsBack());
+    ASSERT_TRUE(content->TryAddVisitor(MakeVisitor({0, 0, -10})));
+    Visitor* out = nullptr;
+    EXPECT_NO_THROW(EXPECT_FALSE(content->TryGetVisitor(out)));
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(content->VisitorCount(), 1);
+}
+
 }  // namespace

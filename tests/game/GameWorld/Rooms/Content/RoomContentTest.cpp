@@ -277,6 +277,7 @@ TEST_F(RoomContentTest, TakingOutGivesAHeldVisitorWithoutVisitorLeft) {
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(scripted->IntDraws(), 0);
 
+    EXPECT_TRUE(content->CanGiveVisitorsBack());
     Visitor* a = MakeVisitor();
     ASSERT_TRUE(content->TryAddVisitor(a));
     ASSERT_TRUE(content->TryGetVisitor(out));
