@@ -209,6 +209,23 @@ TEST_F(QueueDeskTest, ATapTakesTimeOffTheRunningService) {
     EXPECT_LT(progress->Shown(), 1.0f);
 }
 
+// The head standing ready while a service runs starts nothing new; the next service waits for the next head.
+TEST_F(QueueDeskTest, AHeadReadyDuringAServiceStartsNoSecondOne) {
+    auto& timer = room->Service().GetPointItem(1).Timer();
+    int started = 0;
+    timer.Started().Add([&] { ++started; });
+    queue->Reached.Raise();
+    ASSERT_TRUE(timer.IsActive());
+    Run(0.5);
+    const double left = timer.LeftTime();
+    queue->Reached.Raise();
+    EXPECT_EQ(started, 1);
+    EXPECT_DOUBLE_EQ(timer.LeftTime(), left) << "not restarted";
+    Run(kServiceSeconds);
+    EXPECT_FALSE(timer.IsActive());
+    EXPECT_DOUBLE_EQ(money.Value(), kProfit) << "one service, paid once";
+}
+
 // The scene may make the bar and the money burst before the room is bound: they wait for their point's binding.
 TEST_F(QueueDeskTest, CompanionsMadeBeforeTheBindingWaitForIt) {
     auto cafe = RoomsTests::Room(102, ImprovedBonusType::ServiceProfit, 1, 1.0);
