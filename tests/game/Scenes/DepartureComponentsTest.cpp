@@ -9,7 +9,9 @@
 #include "Game/Acruals/TicketsAccrual.h"
 #include "Game/CameraControl/CameraMovement.h"
 #include "Game/CameraControl/CameraStartPosition.h"
+#include "Game/Decor/DecorPieceAppearance.h"
 #include "Game/GameWorld/Buses/Bus.h"
+#include "Game/Improved/ImprovedPlaceSelector.h"
 #include "Game/GameWorld/Buses/BusCreator.h"
 #include "Game/GameWorld/Departure/ActiveBus.h"
 #include "Game/GameWorld/Departure/BoardingPlace.h"
@@ -68,6 +70,23 @@ TEST(DepartureComponentsTest, TheStationBindsFourRoutesOnEachPlatformWithTheirOw
     EXPECT_NE(runtime.FindFirstObjectOfType<Game::Acruals::TicketsAccrual>()->DeptPoints(), nullptr);
     EXPECT_NE(runtime.FindFirstObjectOfType<Game::CameraControl::CameraMovement>()->Camera(), nullptr);
     EXPECT_NE(runtime.FindFirstObjectOfType<Game::CameraControl::CameraStartPosition>(), nullptr);
+}
+
+TEST(DepartureComponentsTest, EveryContentItemOfTheStationHasItsSelectorAndDecor) {
+    Engine::Runtime runtime;
+    Engine::SceneFile file = Engine::SceneFile::Load("Station", Registry());
+    file.Instantiate(runtime.ActiveScene());
+    int decors = 0;
+    for (Engine::GameObject* object : runtime.ActiveScene().Objects()) {
+        auto* decor = object->GetComponent<Game::Decor::DecorPieceAppearance>();
+        if (!decor) continue;
+        ++decors;
+        ASSERT_NE(decor->Selector(), nullptr) << object->Name();
+        EXPECT_NE(decor->Selector()->Includable(), nullptr) << object->Name();
+        EXPECT_NE(decor->Selector()->CameraTargetPoint(), nullptr) << object->Name();
+        EXPECT_EQ(decor->DecorPieces().size(), 1u) << object->Name();
+    }
+    EXPECT_GT(decors, 0);
 }
 
 struct FaultCase {
