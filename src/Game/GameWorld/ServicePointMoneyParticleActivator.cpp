@@ -8,17 +8,27 @@ namespace Game::GameWorld {
 
 void ServicePointMoneyParticleActivator::Awake() {
     Service::ServicePoint* point = _servicePoint.Get();
-    auto* state = point ? point->ServicePointState() : nullptr;
-    if (!state) {
+    if (!point) {
         Engine::Log::Error("ServicePointMoneyParticleActivator on '", gameObject().Name(),
-                           "': its service point is missing or not bound yet; it will show no money.");
+                           "' has no service point; it will show no money.");
         return;
     }
-    _serviced = state->Serviced.Connect(this, &ServicePointMoneyParticleActivator::OnServiced);
+    if (point->ServicePointState())
+        Subscribe();
+    else
+        _bound = point->Bound.Connect(this, &ServicePointMoneyParticleActivator::Subscribe);
 }
 
 void ServicePointMoneyParticleActivator::OnDestroy() {
+    _bound.Reset();
     _serviced.Reset();
+}
+
+void ServicePointMoneyParticleActivator::Subscribe() {
+    _bound.Reset();
+    Service::ServicePoint* point = _servicePoint.Get();
+    auto* state = point ? point->ServicePointState() : nullptr;
+    if (state) _serviced = state->Serviced.Connect(this, &ServicePointMoneyParticleActivator::OnServiced);
 }
 
 void ServicePointMoneyParticleActivator::OnServiced() {

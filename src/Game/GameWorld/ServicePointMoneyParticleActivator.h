@@ -9,8 +9,8 @@
 
 namespace Game::GameWorld {
 
-// Subscribes when it is created, so its point must already be bound to its state: keep its object inactive until
-// the world is bound. Created earlier, it logs an error and shows nothing.
+// Subscribes to its point's state when it is created; made before the room is bound, it waits for the point's
+// binding, so the scene need not hold it back.
 class ServicePointMoneyParticleActivator : public Engine::Component {
 public:
     ServicePointMoneyParticleActivator() = default;
@@ -27,10 +27,12 @@ public:
     void OnDestroy() override;
 
 private:
+    void Subscribe();
     void OnServiced();
 
     Engine::Ref<Service::ServicePoint> _servicePoint;
     Engine::Ref<Particles::MoneyParticle> _moneyParticle;
+    Engine::ScopedConnection<> _bound;
     Engine::ScopedConnection<> _serviced;
 };
 

@@ -1,5 +1,6 @@
-// A café desk written as a scene file, the way the station's file places it: bound to its room's state, then its
-// bar and money burst switched on; a visitor walks in, queues, is served, pays, and the burst plays.
+// A café desk written as a scene file, the way the station's file places it, its bar and money burst made with it
+// and waiting for the binding; once bound to its room's state a visitor walks in, queues, is served, pays, and the
+// burst plays.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,7 +40,7 @@ constexpr const char* kDesk = R"({"objects": [
                                                            "outputPoint": {"ref": "../Exit"}}}},
     {"name": "Desks", "components": {"ServiceGroup": {"gatheringPlace": {"ref": "../Front"},
                                                       "servicePlaces": [{"ref": "../Desk"}]}}},
-    {"name": "Shows", "active": false, "children": [
+    {"name": "Shows", "children": [
       {"name": "Burst", "position": [0, 1.5, 0.8], "components": {
          "ParticleEffect": {"count": 8, "color": "#F2C230"},
          "MoneyParticle": {"particle": {"ref": "."}},
@@ -83,7 +84,6 @@ TEST_F(DeskSceneTest, AVisitorIsServedPaysAndTheBurstPlays) {
 
     auto* group = at("Cafe/Desks")->GetComponent<Game::GameWorld::Service::ServiceGroup>();
     group->Init(rooms.GetItem(101)->Service());
-    at("Cafe/Shows")->SetActive(true);
     auto* burst = at("Cafe/Shows/Burst")->GetComponent<Engine::ParticleEffect>();
     Engine::GameObject* fill = at("Cafe/Shows/Bar/Fill");
     EXPECT_FALSE(fill->ActiveSelf()) << "no service running";

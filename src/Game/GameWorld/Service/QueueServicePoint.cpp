@@ -22,6 +22,7 @@ void QueueServicePoint::Init(PointState& state) {
     _queueVisitorCount = queue->VisitorCountValueChanged.Connect(this, &QueueServicePoint::OnQueueVisitorCountChanged);
     if (GatheringPlace* output = _outputPoint.Get())
         _outputVisitorLeft = output->VisitorLeft().Connect(this, &QueueServicePoint::OnOutputVisitorLeft);
+    RaiseBound();
 }
 
 int QueueServicePoint::GetFreePlacesCount() const {

@@ -17,10 +17,27 @@ void ServicePlaceTimerDisplay::SetServicePlace(QueueServicePoint* servicePlace) 
 
 void ServicePlaceTimerDisplay::Awake() {
     QueueServicePoint* point = _servicePlace.Get();
-    if (!point || !point->Timer())
+    if (!point) {
         Engine::Log::Error("ServicePlaceTimerDisplay on '", gameObject().Name(),
-                           "': its service point is missing or not bound yet; its bar will show nothing.");
+                           "' has no service point; its bar will show nothing.");
+        return;
+    }
+    if (point->Timer())
+        ProgressTimerDisplay::Awake();
+    else
+        _bound = point->Bound.Connect(this, &ServicePlaceTimerDisplay::OnPointBound);
+}
+
+void ServicePlaceTimerDisplay::OnDestroy() {
+    _bound.Reset();
+    ProgressTimerDisplay::OnDestroy();
+}
+
+void ServicePlaceTimerDisplay::OnPointBound() {
+    _bound.Reset();
     ProgressTimerDisplay::Awake();
+    // Enabled before there was a timer to follow: follow it now.
+    if (IsActiveAndEnabled()) ProgressTimerDisplay::OnEnable();
 }
 
 Kelbo::Time::Timer::ITemporary* ServicePlaceTimerDisplay::Temporary() {

@@ -2,14 +2,15 @@
 #pragma once
 
 #include "Kelbo/Time/Timer/UI/ProgressTimerDisplay.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
 namespace Game::GameWorld::Service {
 
 class QueueServicePoint;
 
-// The point must be bound to its state before this component is created (keep it inactive until the world is
-// bound); the bar shows only while a service runs.
+// Made before the room is bound, it waits for its point's binding; the bar shows only while a service runs
+// (unless it is meant to stay visible while waiting too).
 class ServicePlaceTimerDisplay : public Kelbo::Time::Timer::UI::ProgressTimerDisplay {
 public:
     ServicePlaceTimerDisplay() : ProgressTimerDisplay(nullptr, false) {}
@@ -20,14 +21,18 @@ public:
     void SetServicePlace(QueueServicePoint* servicePlace);
     QueueServicePoint* ServicePlace() const { return _servicePlace.Get(); }
 
-    // Takes the point's timer; a point not bound yet is logged as an error and the bar then shows nothing.
+    // Takes the point's timer, at once or when the point is bound.
     void Awake() override;
+    void OnDestroy() override;
 
 protected:
     Kelbo::Time::Timer::ITemporary* Temporary() override;
 
 private:
+    void OnPointBound();
+
     Engine::Ref<QueueServicePoint> _servicePlace;
+    Engine::ScopedConnection<> _bound;
 };
 
 }  // namespace Game::GameWorld::Service

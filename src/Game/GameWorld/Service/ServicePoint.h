@@ -16,6 +16,8 @@ public:
 
     // Raised on every set of VisitorCount, after the point state holds the new count.
     Engine::Event<> VisitorCountValueChanged;
+    // Raised at the end of Init: companions made before the room was bound wait for it.
+    Engine::Event<> Bound;
 
     Engine::Sink<bool>& BusyChanged() override { return _busyChanged; }
     bool IsBusy() const override { return _isBusy; }
@@ -36,6 +38,8 @@ public:
 
 protected:
     void Bind(PointState& state) { _servicePointState = &state; }
+    // The last step of every Init.
+    void RaiseBound() { Bound.Raise(); }
     bool IsStateOpen() const { return _servicePointState != nullptr && _servicePointState->IsOpen(); }
     // Stores the count, writes it to the point state (saved and used to restore visitors) and raises the event.
     void SetVisitorCount(int count);

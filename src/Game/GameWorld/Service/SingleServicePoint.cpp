@@ -19,6 +19,7 @@ void SingleServicePoint::Init(PointState& state) {
     // Nothing else gives the interaction point its time, and a point that was never given one stays closed.
     point->Init(state.ServiceTime());
     _interactionVisitorLeft = point->VisitorLeft().Connect(this, &SingleServicePoint::OnInteractionPointVisitorLeft);
+    RaiseBound();
 }
 
 int SingleServicePoint::GetFreePlacesCount() const {

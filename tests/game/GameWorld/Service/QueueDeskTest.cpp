@@ -16,6 +16,7 @@
 #include "Game/GameWorld/Service/ServicePlaceTimerAcceleration.h"
 #include "Game/GameWorld/Service/ServicePlaceTimerDisplay.h"
 #include "Game/GameWorld/ServicePointMoneyParticleActivator.h"
+#include "Game/Interaction/Gathering/Common/EmptyGatheringPlace.h"
 #include "Game/Interaction/Gathering/Common/LimitedGatheringPlace.h"
 #include "Game/Particles/MoneyParticle.h"
 #include "Game/Visitors/Queue/VisitorQueue.h"
@@ -208,29 +209,97 @@ TEST_F(QueueDeskTest, ATapTakesTimeOffTheRunningService) {
     EXPECT_LT(progress->Shown(), 1.0f);
 }
 
-// Made before the desks are bound (the scene forgot to keep them inactive): they say so and show nothing.
-TEST_F(QueueDeskTest, CompanionsOfAnUnboundPointSaySoAndStayQuiet) {
+// The head standing ready while a service runs starts nothing new; the next service waits for the next head.
+TEST_F(QueueDeskTest, AHeadReadyDuringAServiceStartsNoSecondOne) {
+    auto& timer = room->Service().GetPointItem(1).Timer();
+    int started = 0;
+    timer.Started().Add([&] { ++started; });
+    queue->Reached.Raise();
+    ASSERT_TRUE(timer.IsActive());
+    Run(0.5);
+    const double left = timer.LeftTime();
+    queue->Reached.Raise();
+    EXPECT_EQ(started, 1);
+    EXPECT_DOUBLE_EQ(timer.LeftTime(), left) << "not restarted";
+    Run(kServiceSeconds);
+    EXPECT_FALSE(timer.IsActive());
+    EXPECT_DOUBLE_EQ(money.Value(), kProfit) << "one service, paid once";
+}
+
+// The scene may make the bar and the money burst before the room is bound: they wait for their point's binding.
+TEST_F(QueueDeskTest, CompanionsMadeBeforeTheBindingWaitForIt) {
+    auto cafe = RoomsTests::Room(102, ImprovedBonusType::ServiceProfit, 1, 1.0);
+    cafe.ServicePlaces = {RoomsTests::Place(1, 1, kServiceSeconds, 0.0, 1)};
+    cafe.Content = {RoomsTests::Object(1, ImprovedBonusType::ServiceProfit, 1.0, 0.0, 1)};
+    RoomStateCollection otherRooms(Game::Core::World::Rooms::Data::RoomStateCollectionData{}, std::vector{cafe});
+
+    auto* lateFront =
+        runtime.CreateObject("LateFront")->AddComponent<Game::Interaction::Gathering::Common::EmptyGatheringPlace>();
+    Engine::GameObject* queueObject = runtime.CreateObject("LateQueue");
+    queueObject->SetActive(false);
+    auto* lateQueue = queueObject->AddComponent<VisitorQueue>();
+    lateQueue->SetPoints({MakePoint("LateHead", {-10, 0, 5})->gameObject().AddComponent<VisitorQueuePoint>()});
+    queueObject->SetActive(true);
+    auto* latePoint = runtime.CreateObject("LatePoint")->AddComponent<QueueServicePoint>();
+    latePoint->SetId(1);
+    latePoint->SetQueue(lateQueue);
+    auto* lateDesk = runtime.CreateObject("LateDesk")->AddComponent<ServicePlace>();
+    lateDesk->SetId(1);
+    lateDesk->SetPoints({latePoint});
+    auto* lateGroup = runtime.CreateObject("LateDesks")->AddComponent<ServiceGroup>();
+    lateGroup->SetGatheringPlace(lateFront);
+    lateGroup->SetServicePlaces({lateDesk});
+
     std::vector<std::string> errors;
     Engine::Log::SetSink([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error) errors.push_back(line);
     });
-    auto* unbound = runtime.CreateObject("Unbound")->AddComponent<QueueServicePoint>();
-    Engine::GameObject* object = Inactive("Early");
-    auto* money = object->AddComponent<Game::Particles::MoneyParticle>();
-    money->SetParticle(object->AddComponent<Engine::ParticleEffect>());
-    auto* activator = object->AddComponent<Game::GameWorld::ServicePointMoneyParticleActivator>();
-    activator->SetServicePoint(unbound);
+    Engine::GameObject* shows = Inactive("EarlyShows");
+    auto* earlyEffect = shows->AddComponent<Engine::ParticleEffect>();
+    auto* money = shows->AddComponent<Game::Particles::MoneyParticle>();
+    money->SetParticle(earlyEffect);
+    auto* activator = shows->AddComponent<Game::GameWorld::ServicePointMoneyParticleActivator>();
+    activator->SetServicePoint(latePoint);
     activator->SetMoneyParticle(money);
-    auto* display = object->AddComponent<Game::GameWorld::Service::ServicePlaceTimerDisplay>();
-    display->SetServicePlace(unbound);
-    display->SetProgressBar(progress);
-    object->SetActive(true);
+    Engine::GameObject* fillObject = runtime.CreateObject("EarlyFill", shows);
+    auto* earlyFill = fillObject->AddComponent<Engine::BoxShape>();
+    auto* earlyBar = fillObject->AddComponent<Kelbo::Progress::BoxProgressBar>();
+    earlyBar->SetFill(earlyFill);
+    auto* display = shows->AddComponent<Game::GameWorld::Service::ServicePlaceTimerDisplay>();
+    display->SetServicePlace(latePoint);
+    display->SetProgressBar(earlyBar);
+    shows->SetActive(true);
+    Run(0.5);
+    EXPECT_TRUE(errors.empty()) << errors.front();
     Engine::Log::SetSink({});
 
+    lateGroup->Init(otherRooms.GetItem(102)->Service());
+    EXPECT_FALSE(fillObject->ActiveSelf()) << "bound and idle: the bar hides";
+    bool barShown = false;
+    ASSERT_TRUE(lateGroup->TryAddVisitor(MakeVisitor({-10, 0, 0})));
+    ASSERT_GE(StepUntil(
+                  [&] {
+                      barShown = barShown || fillObject->ActiveSelf();
+                      return earlyEffect->IsPlaying();
+                  },
+                  20 * 20),
+              0);
+    EXPECT_TRUE(barShown);
+}
+
+TEST_F(QueueDeskTest, ACompanionWithoutItsPointSaysSo) {
+    std::vector<std::string> errors;
+    Engine::Log::SetSink([&](Engine::LogLevel level, const std::string& line) {
+        if (level == Engine::LogLevel::Error) errors.push_back(line);
+    });
+    Engine::GameObject* object = Inactive("Lonely");
+    object->AddComponent<Game::GameWorld::ServicePointMoneyParticleActivator>();
+    object->AddComponent<Game::GameWorld::Service::ServicePlaceTimerDisplay>();
+    object->SetActive(true);
+    Engine::Log::SetSink({});
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("not bound"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("not bound"), std::string::npos) << errors[1];
-    Run(0.5);
+    EXPECT_NE(errors[0].find("no service point"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("no service point"), std::string::npos) << errors[1];
 }
 
 }  // namespace
