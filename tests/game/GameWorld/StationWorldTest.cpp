@@ -12,9 +12,11 @@
 #include "Game/Core/World/GameCurrency.h"
 #include "Game/Core/World/Rooms/RoomState.h"
 #include "Game/GameWorld/Rooms/Content/RoomContent.h"
+#include "Game/GameWorld/Rooms/WaitAreaQueueRoom.h"
 #include "Game/GameWorld/Service/ServiceGroup.h"
 #include "Game/GameWorld/Service/ServicePlace.h"
 #include "Game/GameWorld/Service/ServicePoint.h"
+#include "Game/Interaction/Wait/WaitArea.h"
 #include "Game/Visitors/Common/VisitorMovement.h"
 #include "Game/Visitors/VisitorCreator.h"
 #include "Game/Visitors/VisitorSender.h"
@@ -226,6 +228,41 @@ TEST(StationWorld, AVisitorTheDesksRefuseAtTheDoorIsHandedBackAndRoutedOn) {
     ASSERT_EQ(takenIn.size(), 1u) << "the refused visitor was left at the café's door";
     EXPECT_NE(takenIn.front(), 101);
     for (auto& c : held) c.Disconnect();
+}
+
+// The tickets hall's desks are full, two visitors sit on its benches and three stand in its wait area. When the
+// desk serves its head, the next one comes off the benches (standing up, navigation on), and the benches are
+// refilled from the wait area; nobody is pulled out of the wait area straight to the desk.
+TEST(StationWorld, AServedTicketMakesRoomForTheBenchesFirstAndTheWaitAreaRefillsThem) {
+    StationWorld world(PlayedStation({}));
+    world.Play(0.5);
+    auto* tickets = dynamic_cast<Game::GameWorld::Rooms::WaitAreaQueueRoom*>(world.RoomOf(TicketsHall));
+    ASSERT_NE(tickets, nullptr);
+    auto* creator = Game::Visitors::VisitorCreator::Instance();
+    int queued = 0;
+    while (queued < 20 && tickets->ServiceGroup()->TryLoadVisitor(creator->GetRandom())) ++queued;
+    ASSERT_GT(queued, 1);
+    ASSERT_LE(tickets->ServiceGroup()->GetFreePlacesCount(), 0);
+    std::vector<Visitor*> seated;
+    for (int i = 0; i < 2; ++i) {
+        seated.push_back(creator->GetRandom());
+        ASSERT_TRUE(tickets->Content()->TryLoadVisitor(seated.back()));
+    }
+    for (int i = 0; i < 3; ++i) tickets->WaitArea()->AddVisitor(creator->GetRandom());
+    bool served = false;
+    Engine::ScopedConnection<Visitor*> listening(tickets->ServiceGroup()->VisitorLeft(),
+                                                 [&](Visitor*) { served = true; });
+    world.Play(0.2);
+    for (Visitor* v : seated) ASSERT_FALSE(v->Movement()->Agent()->Enabled()) << "a bench visitor is not seated";
+
+    for (int frame = 0; frame < 30 * 20 && !served; ++frame) world.Play(1.0 / 30.0);
+
+    ASSERT_TRUE(served) << "the desk served nobody";
+    int stoodUp = 0;
+    for (Visitor* v : seated) stoodUp += v->Movement()->Agent()->Enabled() ? 1 : 0;
+    EXPECT_EQ(stoodUp, 1);
+    EXPECT_EQ(tickets->Content()->VisitorCount(), 2);
+    EXPECT_EQ(tickets->WaitArea()->VisitorCount(), 2);
 }
 
 // A visitor nothing holds stands where it was let go, with its navigation on, for good. Everyone else walks, sits
