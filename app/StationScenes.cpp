@@ -4,6 +4,7 @@
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SavingGame.h"
 #include "Game/Core/Startup/StartupScenes.h"
+#include "Game/Scenes/HudComponents.h"
 #include "Game/Scenes/ScreenComponents.h"
 #include "Kelbo/Initialization/Initializer.h"
 #include "engine/Core/Scene.h"
@@ -34,9 +35,11 @@ void RegisterScenes(Engine::Runtime& runtime) {
         StartupScenes::BuildGameScene(scene);
         // The screens join the initializer's spread pass, which starts on the next frame.
         for (Engine::GameObject* root : scene.RootObjects())
-            if (auto* initializer = root->GetComponent<Kelbo::Initialization::Initializer>())
+            if (auto* initializer = root->GetComponent<Kelbo::Initialization::Initializer>()) {
+                initializer->SetInitializationComponents(Game::Scenes::InitiationComponents(interfaceRoots));
                 initializer->SetThreadInitializationComponents(
                     Game::Scenes::ThreadInitiationComponents(interfaceRoots));
+            }
     });
 }
 

@@ -12,6 +12,8 @@ public:
                      bool isRenderCurrentCurrency = false)
         : UpgradeButtonBase(button, priceDisplay), _isRenderCurrentCurrency(isRenderCurrentCurrency) {}
 
+    void SetIsRenderCurrentCurrency(bool isRenderCurrentCurrency) { _isRenderCurrentCurrency = isRenderCurrentCurrency; }
+
 protected:
     void Render() override;
 
