@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Data/RewardsConfig.h"
+#include "Game/Scenes/WindowPreview.h"
 #include "Game/UI/Display/CounterDisplays.h"
 #include "Game/UI/Display/ProfitAccrualDisplay.h"
 #include "Game/UI/Windows/Achievements/AchievementsWindow.h"
@@ -211,6 +212,7 @@ void RegisterHudComponents(Engine::ComponentRegistry& registry) {
     RegisterMissions(registry);
     RegisterAchievements(registry);
     RegisterVisitors(registry);
+    WindowPreview::RegisterType(registry);
 }
 
 std::vector<Engine::Component*> InitiationComponents(const std::vector<Engine::GameObject*>& roots) {

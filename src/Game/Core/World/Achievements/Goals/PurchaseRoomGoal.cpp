@@ -1,6 +1,7 @@
 // Achievement goal: a room is open.
 #include "Game/Core/World/Achievements/Goals/PurchaseRoomGoal.h"
 
+#include "Game/Core/World/Missions/Goals/GoalText.h"
 #include "Game/Core/World/Rooms/RoomStateCollection.h"
 
 namespace Game::Core::World::Achievements::Goals {
@@ -30,9 +31,14 @@ void PurchaseRoomGoal::OnOpenChanged(bool isOpen) {
     _completed.Raise();
 }
 
+// Looked up when asked, like the mission goals' texts: the state may be built before the scene's localization,
+// and a text bound then would stay empty.
 std::string PurchaseRoomGoal::GetDescription() {
-    _keyValue.SetValue(_roomKeyValue.Value());
-    return _keyValue.Value();
+    if (_roomKeyValue.IsBound()) {
+        _keyValue.SetValue(_roomKeyValue.Value());
+        return _keyValue.Value();
+    }
+    return Missions::Goals::GoalText::Format(_config.Description, {Missions::Goals::GoalText::RoomName(_roomState)});
 }
 
 }  // namespace Game::Core::World::Achievements::Goals
