@@ -401,3 +401,25 @@ TEST_F(VisitorsWindowTest, AKindAtItsLastCardLevelShowsTheMaximumLook) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Russian ----
+
+class RussianHudTest : public ScreensTests::HudScene {
+protected:
+    RussianHudTest() : HudScene({}, 30) {}
+};
+
+TEST_F(RussianHudTest, TheWindowsSpeakThePlayersLanguage) {
+    EXPECT_EQ(TextAt("Hud/Menu/Missions/Label"), "Задания");
+    ClickAt("Hud/Menu/Missions");
+    EXPECT_EQ(TextAt(std::string(Missions) + "/Panel/Header/Title"), "Задания");
+    EXPECT_EQ(TextAt(std::string(Group1) + "/Mission/Description"), "Откройте: Кофейня");
+    ClickAt(std::string(Missions) + "/Panel/Header/Close");
+    ClickAt("Hud/Menu/Visitors");
+    ClickAt(std::string(Visitors) + "/Panel/Grid/VisitorTile0");
+    EXPECT_EQ(TextAt(std::string(Visitor) + "/Panel/Trust/Level"), "Уровень доверия 0");
+}
+
+}  // namespace
