@@ -2,7 +2,9 @@
 // the screen points of the buttons, over the content's station.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Game/Acruals/ProfitAccrual.h"
 #include "Game/Core/World/BusinessState.h"
@@ -11,6 +13,8 @@
 #include "Game/Core/World/WorldTime.h"
 #include "Game/UI/Display/CounterDisplays.h"
 #include "Game/UI/Display/ProfitAccrualDisplay.h"
+#include "Game/UI/Windows/Missions/MissionsWindow.h"
+#include "Game/UI/Windows/Visitors/VisitorsWindow.h"
 #include "Kelbo/ScientificNotation/ScientificNotationExtension.h"
 #include "Kelbo/UI/Display/IntValueDisplay.h"
 #include "game/Screens/HudScene.h"
@@ -122,8 +126,11 @@ TEST_F(HudCountersTest, TheHourlyPopOutSlidesInAndOutForEachPayment) {
     Frame();
     EXPECT_FALSE(Shown(panel));  // hidden from the first frame
 
+    display->SetDelay(1.0f);
     source->accrued.Raise(1234.5);
-    Seconds(0.5);  // slid in
+    Seconds(0.5);
+    EXPECT_FALSE(Shown(panel));  // still waiting out the delay
+    Seconds(1.0);  // slid in
     EXPECT_TRUE(Shown(panel));
     EXPECT_EQ(TextAt(panel + "/Value"), "+" + ScientificNotationExtension::ToScnString(1234.5, 0) + " this hour");
     EXPECT_NEAR(Engine::RectOf(At(panel))->AnchoredPosition().x, 0.0f, 0.5f);
@@ -134,9 +141,25 @@ TEST_F(HudCountersTest, TheHourlyPopOutSlidesInAndOutForEachPayment) {
 
     // The next payment shows its own amount.
     source->accrued.Raise(80.0);
-    Seconds(0.5);
+    Seconds(1.5);
     EXPECT_TRUE(Shown(panel));
     EXPECT_EQ(TextAt(panel + "/Value"), "+" + ScientificNotationExtension::ToScnString(80.0, 0) + " this hour");
+}
+
+TEST_F(HudCountersTest, StarsShowTheFirstCountAndIgnoreTheSameCountAgain) {
+    auto* holder = Engine::CreateObject("stars");
+    std::vector<Engine::GameObject*> stars;
+    for (int i = 0; i < 5; ++i) stars.push_back(Engine::CreateObject("star" + std::to_string(i)));
+    auto* row = holder->AddComponent<Game::UI::Windows::Visitors::StarsSwitch>();
+    row->SetStars(stars);
+    for (int count : {3, 0, 5, 1}) {
+        row->SetCount(count);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(stars[i]->ActiveSelf(), i < count) << count << " star " << i;
+    }
+    // The same count again touches nothing.
+    stars[4]->SetActive(true);
+    row->SetCount(1);
+    EXPECT_TRUE(stars[4]->ActiveSelf());
 }
 
 // ---- Missions ----
@@ -168,6 +191,21 @@ TEST_F(MissionsWindowTest, EveryStoryGroupHasStartedItsFirstMissionBeforeTheWind
     // The first story mission (open the Coffee Corner) is already met, so the marker is on.
     EXPECT_TRUE(world->Missions().GetItem(1)->Mission().IsCompleted());
     EXPECT_TRUE(Shown(MissionsMarker));
+}
+
+TEST_F(MissionsWindowTest, TheGroupsStartOnceAndEveryGroupNeedsItsDisplay) {
+    auto* window = At(Missions)->GetComponent<Game::UI::Windows::Missions::MissionsWindow>();
+    std::vector<int> ids;
+    for (auto& group : world->Missions()) ids.push_back(group.MissionId());
+    window->Init();
+    std::vector<int> after;
+    for (auto& group : world->Missions()) after.push_back(group.MissionId());
+    EXPECT_EQ(after, ids);
+
+    // A window showing fewer groups than the game has would leave one never started.
+    auto* short_ = Engine::CreateObject("short")->AddComponent<Game::UI::Windows::Missions::MissionsWindow>();
+    short_->SetMissionGroups({nullptr, nullptr, nullptr});
+    EXPECT_THROW(short_->Init(world->Missions()), std::logic_error);
 }
 
 TEST_F(MissionsWindowTest, AStoryMissionCollectedPaysOnceAndItsMarkerClears) {

@@ -166,6 +166,9 @@ void MissionsWindow::Init() {
 }
 
 void MissionsWindow::Init(Game::Core::World::Missions::MissionCollection& missions) {
+    // A second start of the groups would skip each one's current mission.
+    if (_isInitialized) return;
+    _isInitialized = true;
     if (static_cast<int>(_missionGroups.size()) != missions.Count())
         throw std::logic_error("the missions window shows " + std::to_string(_missionGroups.size()) +
                                " story groups, the game has " + std::to_string(missions.Count()));

@@ -149,13 +149,15 @@ public:
     void SetMissionGroups(std::vector<MissionGroupDisplay*> groups);
 
     // Binds the world's missions. One group display per story group, element i showing group i + 1: a count
-    // that differs fails with a message, since a group without a display would never start.
+    // that differs fails with a message, since a group without a display would never start. Only the first call
+    // counts.
     void Init() override;
     void Init(Game::Core::World::Missions::MissionCollection& missions);
 
 private:
     Engine::Ref<DailyMissionsDisplay> _dailyMissionsDisplay;
     std::vector<Engine::Ref<MissionGroupDisplay>> _missionGroups;
+    bool _isInitialized = false;
 };
 
 // Shows its marker exactly while a story mission is completed or a daily mission is completed and not collected.
