@@ -52,42 +52,35 @@ void RegisterFramework(Engine::ComponentRegistry& r) {
          [](Engine::GameObject& o) { return o.AddComponent<Display::DoubleValueDisplay>(nullptr, 1); })
         .Field("text", &Display::DoubleValueDisplay::SetTmpValue)
         .Field("digits", &Display::DoubleValueDisplay::SetRountToUp);
-    r.Register<Display::IntValueDisplay>(
-         "IntValueDisplay", [](Engine::GameObject& o) { return o.AddComponent<Display::IntValueDisplay>(nullptr); })
-        .Field("text", &Display::IntValueDisplay::SetTmpValue);
+    r.Register<Display::IntValueDisplay>("IntValueDisplay", [](Engine::GameObject& o) {
+         return o.AddComponent<Display::IntValueDisplay>(nullptr);
+     }).Field("text", &Display::IntValueDisplay::SetTmpValue);
     // Slides its own rectangle out to the left by its width, and is inactive while hidden.
     r.Register<Movable::MovableSideUIAxisX>("MovableSideUIAxisX", [](Engine::GameObject& o) {
-        return o.AddComponent<Movable::MovableSideUIAxisX>(Engine::RectOf(&o), Movable::MovableSideUIAxisX::MoveType::Right,
-                                                           false, 0.3f, 0);
+        return o.AddComponent<Movable::MovableSideUIAxisX>(
+            Engine::RectOf(&o), Movable::MovableSideUIAxisX::MoveType::Right, false, 0.3f, 0);
     });
     r.Register<Windows::Animations::InstantWindowAnimation>("InstantWindowAnimation");
-    r.Register<Windows::WindowOpener>("WindowOpener",
-                                      [](Engine::GameObject& o) {
-                                          return o.AddComponent<Windows::WindowOpener>(
-                                              std::vector<Windows::WindowData>{});
-                                      })
-        .Field("windows", [](Windows::WindowOpener& opener, const Engine::FieldReader& f) {
-            if (!f.Value().is_array()) f.Fail("expected a list of {window, openButton}");
-            std::vector<Windows::WindowData> windows;
-            for (std::size_t i = 0; i < f.Value().size(); ++i) {
-                const Engine::FieldReader item = f.Item(i);
-                windows.push_back({item.Member("window").Read<Window*>(),
-                                   item.Member("openButton").Read<Engine::Button*>()});
-            }
-            opener.SetWindows(std::move(windows));
-        });
-    r.Register<Kelbo::Purchased::UpgradeButton>("UpgradeButton",
-                                                [](Engine::GameObject& o) {
-                                                    return o.AddComponent<Kelbo::Purchased::UpgradeButton>(nullptr,
-                                                                                                           nullptr);
-                                                })
+    r.Register<Windows::WindowOpener>("WindowOpener", [](Engine::GameObject& o) {
+         return o.AddComponent<Windows::WindowOpener>(std::vector<Windows::WindowData>{});
+     }).Field("windows", [](Windows::WindowOpener& opener, const Engine::FieldReader& f) {
+        if (!f.Value().is_array()) f.Fail("expected a list of {window, openButton}");
+        std::vector<Windows::WindowData> windows;
+        for (std::size_t i = 0; i < f.Value().size(); ++i) {
+            const Engine::FieldReader item = f.Item(i);
+            windows.push_back(
+                {item.Member("window").Read<Window*>(), item.Member("openButton").Read<Engine::Button*>()});
+        }
+        opener.SetWindows(std::move(windows));
+    });
+    r.Register<Kelbo::Purchased::UpgradeButton>(
+         "UpgradeButton",
+         [](Engine::GameObject& o) { return o.AddComponent<Kelbo::Purchased::UpgradeButton>(nullptr, nullptr); })
         .Field("button", &Kelbo::Purchased::UpgradeButton::SetButton)
         .Field("priceDisplay", &Kelbo::Purchased::UpgradeButton::SetPriceDisplay);
-    r.Register<Kelbo::Purchased::IntUpgradeButton>("IntUpgradeButton",
-                                                   [](Engine::GameObject& o) {
-                                                       return o.AddComponent<Kelbo::Purchased::IntUpgradeButton>(
-                                                           nullptr, nullptr);
-                                                   })
+    r.Register<Kelbo::Purchased::IntUpgradeButton>(
+         "IntUpgradeButton",
+         [](Engine::GameObject& o) { return o.AddComponent<Kelbo::Purchased::IntUpgradeButton>(nullptr, nullptr); })
         .Field("button", &Kelbo::Purchased::IntUpgradeButton::SetButton)
         .Field("priceDisplay", &Kelbo::Purchased::IntUpgradeButton::SetPriceDisplay)
         .Field("isRenderCurrentCurrency", &Kelbo::Purchased::IntUpgradeButton::SetIsRenderCurrentCurrency);
@@ -100,7 +93,8 @@ void RegisterCounters(Engine::ComponentRegistry& r) {
         .Field("gemsDisplay", &GameCurrencyDisplay::SetGemsDisplay);
     r.Register<ReputationCurrencyDisplay>("ReputationCurrencyDisplay")
         .Field("doubleValueDisplay", &ReputationCurrencyDisplay::SetDoubleValueDisplay);
-    r.Register<FreeChestKeysDisplay>("FreeChestKeysDisplay").Field("keysDisplay", &FreeChestKeysDisplay::SetKeysDisplay);
+    r.Register<FreeChestKeysDisplay>("FreeChestKeysDisplay")
+        .Field("keysDisplay", &FreeChestKeysDisplay::SetKeysDisplay);
     r.Register<PrestigeDisplay>("PrestigeDisplay")
         .Field("prestigeTextDisplay", &PrestigeDisplay::SetPrestigeTextDisplay);
     r.Register<BuildingEnergyDisplay>("BuildingEnergyDisplay")

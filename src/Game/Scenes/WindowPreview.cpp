@@ -35,7 +35,9 @@ void WindowPreview::Awake() {
     });
 }
 
-void WindowPreview::OnDestroy() { _initialized.Reset(); }
+void WindowPreview::OnDestroy() {
+    _initialized.Reset();
+}
 
 bool WindowPreview::Open() {
     for (const Entry& entry : _windows)
@@ -52,7 +54,8 @@ bool WindowPreview::Open() {
             return true;
         }
     }
-    Engine::Log::Error("window preview: '", _request, "' names no window (missions, achievements, visitors, visitor:<id>)");
+    Engine::Log::Error("window preview: '", _request,
+                       "' names no window (missions, achievements, visitors, visitor:<id>)");
     return false;
 }
 

@@ -12,7 +12,9 @@ public:
                      bool isRenderCurrentCurrency = false)
         : UpgradeButtonBase(button, priceDisplay), _isRenderCurrentCurrency(isRenderCurrentCurrency) {}
 
-    void SetIsRenderCurrentCurrency(bool isRenderCurrentCurrency) { _isRenderCurrentCurrency = isRenderCurrentCurrency; }
+    void SetIsRenderCurrentCurrency(bool isRenderCurrentCurrency) {
+        _isRenderCurrentCurrency = isRenderCurrentCurrency;
+    }
 
 protected:
     void Render() override;

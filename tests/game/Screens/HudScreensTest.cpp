@@ -130,7 +130,7 @@ TEST_F(HudCountersTest, TheHourlyPopOutSlidesInAndOutForEachPayment) {
     source->accrued.Raise(1234.5);
     Seconds(0.5);
     EXPECT_FALSE(Shown(panel));  // still waiting out the delay
-    Seconds(1.0);  // slid in
+    Seconds(1.0);                // slid in
     EXPECT_TRUE(Shown(panel));
     EXPECT_EQ(TextAt(panel + "/Value"), "+" + ScientificNotationExtension::ToScnString(1234.5, 0) + " this hour");
     EXPECT_NEAR(Engine::RectOf(At(panel))->AnchoredPosition().x, 0.0f, 0.5f);
@@ -172,8 +172,8 @@ Game::Core::World::Data::WorldStateData CafeOpenWithADoneDailyMission() {
     cafe.Improvement.Level = 1;
     record.Business.Rooms.Content.push_back(cafe);
     record.Missions.DailyMissions.LastUpdateDate = ScreensTests::FileTimeOfLocal({2024, 6, 14, 0, 0, 0, 0});
-    record.Missions.DailyMissions.Content = {{1, true, false, 600.0, 600.0}, {4, false, false, 0.0, 5000.0},
-                                             {7, false, false, 3.0, 40.0}};
+    record.Missions.DailyMissions.Content = {
+        {1, true, false, 600.0, 600.0}, {4, false, false, 0.0, 5000.0}, {7, false, false, 3.0, 40.0}};
     return record;
 }
 
@@ -408,8 +408,9 @@ TEST_F(VisitorsWindowTest, AKindImprovedWithCardsAndReputation) {
     EXPECT_EQ(TextAt(cards + "/Bonus"), "Card bonus +" + ScientificNotationExtension::ToScnString(8.0, 2) + "%");
     EXPECT_TRUE(Shown(cards + "/Stars/Star0"));
     EXPECT_FALSE(Shown(cards + "/Stars/Star1"));
-    EXPECT_EQ(TextAt(cards + "/Total"),
-              "Tickets pay " + ScientificNotationExtension::ToScnString(commuter.TotalBonus().Value() * 100.0, 2) + "%");
+    EXPECT_EQ(
+        TextAt(cards + "/Total"),
+        "Tickets pay " + ScientificNotationExtension::ToScnString(commuter.TotalBonus().Value() * 100.0, 2) + "%");
 
     // Back on the tiles, the Commuter's tile shows the new levels and nothing left to improve.
     ClickAt(std::string(Visitor) + "/Panel/Header/Close");

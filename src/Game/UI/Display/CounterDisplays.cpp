@@ -7,11 +7,11 @@
 #include "Game/Core/World/BusinessState.h"
 #include "Game/Core/World/GameCurrency.h"
 #include "Game/Core/World/WorldState.h"
-#include "engine/System/Log.h"
 #include "Game/Purchasing/Offers/TrainChests/ChestOfferSet.h"
 #include "Game/Purchasing/Purchases.h"
 #include "Kelbo/Localization/StringFormat.h"
 #include "Kelbo/Time/TimeConvertor.h"
+#include "engine/System/Log.h"
 
 namespace Game::UI::Display {
 namespace {
@@ -59,9 +59,13 @@ void PrestigeDisplay::Bind(Game::Core::World::Prestige* prestige) {
     if (IsActiveAndEnabled()) Attach();
 }
 
-void PrestigeDisplay::OnEnable() { Attach(); }
+void PrestigeDisplay::OnEnable() {
+    Attach();
+}
 
-void PrestigeDisplay::OnDisable() { _valueChanged.Reset(); }
+void PrestigeDisplay::OnDisable() {
+    _valueChanged.Reset();
+}
 
 void PrestigeDisplay::Attach() {
     if (!_prestige || _valueChanged.Connected()) return;
@@ -83,9 +87,13 @@ void BuildingEnergyDisplay::Bind(Game::Core::World::Utilities::BuildingEnergy* e
     if (IsActiveAndEnabled()) Attach();
 }
 
-void BuildingEnergyDisplay::OnEnable() { Attach(); }
+void BuildingEnergyDisplay::OnEnable() {
+    Attach();
+}
 
-void BuildingEnergyDisplay::OnDisable() { _changed.Reset(); }
+void BuildingEnergyDisplay::OnDisable() {
+    _changed.Reset();
+}
 
 void BuildingEnergyDisplay::Attach() {
     if (!_energy || _changed.Connected()) return;
@@ -111,7 +119,9 @@ void WorldTimeDisplay::Init() {
     OnMinuteChanged(_worldTime->Minute());
 }
 
-void WorldTimeDisplay::OnDestroy() { _minuteChanged.Reset(); }
+void WorldTimeDisplay::OnDestroy() {
+    _minuteChanged.Reset();
+}
 
 void WorldTimeDisplay::OnMinuteChanged(int) {
     if (!_worldTime) return;

@@ -20,7 +20,9 @@ void ProfitAccrualDisplay::OnEnable() {
         _accrued = accrual->Accrued().Connect(this, &ProfitAccrualDisplay::OnAccrued);
 }
 
-void ProfitAccrualDisplay::OnDisable() { _accrued.Reset(); }
+void ProfitAccrualDisplay::OnDisable() {
+    _accrued.Reset();
+}
 
 void ProfitAccrualDisplay::OnAccrued(double amount) {
     if (auto* reward = _rewardDisplay.Get())

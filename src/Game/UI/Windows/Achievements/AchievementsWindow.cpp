@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Game/Core/World/WorldState.h"
-#include "engine/System/Log.h"
 #include "engine/Core/Runtime.h"
+#include "engine/System/Log.h"
 #include "engine/UI/LayoutRebuilder.h"
 #include "engine/UI/RectTransform.h"
 
@@ -49,8 +49,12 @@ void AchievementItem::Receive() {
         _state->GetReward();
 }
 
-void AchievementItem::OnEnable() { Attach(); }
-void AchievementItem::OnDisable() { Detach(); }
+void AchievementItem::OnEnable() {
+    Attach();
+}
+void AchievementItem::OnDisable() {
+    Detach();
+}
 void AchievementItem::OnDestroy() {
     Detach();
     _click.Reset();
@@ -117,8 +121,8 @@ void AchievementsWindow::Init(Game::Core::World::Achievements::AchievementStateC
 }
 
 void AchievementsWindow::AddOpen(AchievementState& achievement) {
-    auto* row = Build<AchievementItem>(_achievementTemplate, _achievementParentItems.Get(), _rows++,
-                                       "open achievement row");
+    auto* row =
+        Build<AchievementItem>(_achievementTemplate, _achievementParentItems.Get(), _rows++, "open achievement row");
     row->Init(achievement);
     _open.emplace_back(row, row->Received.Connect(this, &AchievementsWindow::OnReceived));
 }
@@ -135,7 +139,9 @@ void AchievementsWindow::OnReceived(AchievementItem* row, AchievementState* achi
     RebuildLayout();
 }
 
-void AchievementsWindow::OnEnable() { RebuildLayout(); }
+void AchievementsWindow::OnEnable() {
+    RebuildLayout();
+}
 
 void AchievementsWindow::OnDisable() {
     // Routines outlive a deactivated object, so the waiting rebuild is stopped by hand.

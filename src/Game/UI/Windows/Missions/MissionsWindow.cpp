@@ -43,8 +43,12 @@ void DailyMissionItem::Init(Game::Core::World::Missions::DailyMission& mission) 
     if (IsActiveAndEnabled()) Attach();
 }
 
-void DailyMissionItem::OnEnable() { Attach(); }
-void DailyMissionItem::OnDisable() { Detach(); }
+void DailyMissionItem::OnEnable() {
+    Attach();
+}
+void DailyMissionItem::OnDisable() {
+    Detach();
+}
 void DailyMissionItem::OnDestroy() {
     Detach();
     _click.Reset();
@@ -69,8 +73,12 @@ void DailyMissionItem::Detach() {
 void DailyMissionItem::RefreshCollected() {
     SetSwitch(_collectedSwitch, _mission->IsEmpty() || _mission->IsCollected());
 }
-void DailyMissionItem::RefreshCompleted() { SetSwitch(_completeSwitch, _mission->IsCompleted()); }
-void DailyMissionItem::RefreshProgress() { SetText(_progressDisplay, _mission->ProgressToString()); }
+void DailyMissionItem::RefreshCompleted() {
+    SetSwitch(_completeSwitch, _mission->IsCompleted());
+}
+void DailyMissionItem::RefreshProgress() {
+    SetText(_progressDisplay, _mission->ProgressToString());
+}
 
 void DailyMissionItem::OnCollect() {
     if (_mission) _mission->Collect();
@@ -99,8 +107,12 @@ void MissionItem::Init(Game::Core::World::Missions::Mission& mission) {
     if (IsActiveAndEnabled()) Attach();
 }
 
-void MissionItem::OnEnable() { Attach(); }
-void MissionItem::OnDisable() { Detach(); }
+void MissionItem::OnEnable() {
+    Attach();
+}
+void MissionItem::OnDisable() {
+    Detach();
+}
 void MissionItem::OnDestroy() {
     Detach();
     _click.Reset();
@@ -128,8 +140,12 @@ void MissionItem::Refresh() {
     if (const auto* config = _mission->Config()) _reward.Show(config->RewardType, config->RewardCount);
 }
 
-void MissionItem::RefreshCompleted() { SetSwitch(_completeSwitch, _mission->IsCompleted()); }
-void MissionItem::RefreshProgress() { SetText(_progressDisplay, _mission->ProgressToString()); }
+void MissionItem::RefreshCompleted() {
+    SetSwitch(_completeSwitch, _mission->IsCompleted());
+}
+void MissionItem::RefreshProgress() {
+    SetText(_progressDisplay, _mission->ProgressToString());
+}
 
 void MissionItem::OnCollect() {
     if (_mission) _mission->Collect();
@@ -150,9 +166,13 @@ void MissionGroupDisplay::Init(Game::Core::World::Missions::MissionGroup& group)
     SetSwitch(_availableMissionState, group.IsCompleted());
 }
 
-void MissionGroupDisplay::OnDestroy() { _completed.Reset(); }
+void MissionGroupDisplay::OnDestroy() {
+    _completed.Reset();
+}
 
-void MissionGroupDisplay::OnCompleted() { SetSwitch(_availableMissionState, _missionGroup->IsCompleted()); }
+void MissionGroupDisplay::OnCompleted() {
+    SetSwitch(_availableMissionState, _missionGroup->IsCompleted());
+}
 
 // Window.
 

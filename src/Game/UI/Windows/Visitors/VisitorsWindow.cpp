@@ -8,8 +8,8 @@
 #include "Game/Core/World/GameCurrency.h"
 #include "Game/Core/World/Visitors/VisitorStateCollection.h"
 #include "Game/Core/World/WorldState.h"
-#include "engine/System/Log.h"
 #include "Kelbo/ScientificNotation/ScientificNotationExtension.h"
+#include "engine/System/Log.h"
 
 namespace Game::UI::Windows::Visitors {
 namespace {
@@ -24,7 +24,9 @@ Game::Core::World::WorldState* World(const char* who) {
 }
 
 // A bonus factor as the percentage texts show it.
-std::string Percent(double factor) { return ScientificNotationExtension::ToScnString(factor * 100.0, 2); }
+std::string Percent(double factor) {
+    return ScientificNotationExtension::ToScnString(factor * 100.0, 2);
+}
 
 }  // namespace
 
@@ -51,13 +53,16 @@ void VisitorItem::Init(VisitorState& visitor, Kelbo::Common::Currency::ICurrency
     _reputation = &reputation;
     if (auto* icon = Icon.Get()) icon->SetSprite(visitor.Config().Icon);
     if (auto* name = _nameDisplay.Get()) name->SetValue(visitor.Config().Name);
-    if (auto* button = _selectButton.Get())
-        _click = button->onClick.Connect([this] { Selected.Raise(_visitorState); });
+    if (auto* button = _selectButton.Get()) _click = button->onClick.Connect([this] { Selected.Raise(_visitorState); });
     if (IsActiveAndEnabled()) Attach();
 }
 
-void VisitorItem::OnEnable() { Attach(); }
-void VisitorItem::OnDisable() { Detach(); }
+void VisitorItem::OnEnable() {
+    Attach();
+}
+void VisitorItem::OnDisable() {
+    Detach();
+}
 void VisitorItem::OnDestroy() {
     Detach();
     _click.Reset();
@@ -117,9 +122,15 @@ void VisitorDisplay::SetVisitor(VisitorState& visitor) {
     if (IsActiveAndEnabled()) Attach();
 }
 
-void VisitorDisplay::OnEnable() { Attach(); }
-void VisitorDisplay::OnDisable() { Detach(); }
-void VisitorDisplay::OnDestroy() { Detach(); }
+void VisitorDisplay::OnEnable() {
+    Attach();
+}
+void VisitorDisplay::OnDisable() {
+    Detach();
+}
+void VisitorDisplay::OnDestroy() {
+    Detach();
+}
 
 void VisitorDisplay::Attach() {
     if (!_visitorState || _level.Connected()) return;
@@ -172,9 +183,15 @@ void TrustDisplay::SetVisitor(VisitorState& visitor) {
     if (IsActiveAndEnabled()) Attach();
 }
 
-void TrustDisplay::OnEnable() { Attach(); }
-void TrustDisplay::OnDisable() { Detach(); }
-void TrustDisplay::OnDestroy() { Detach(); }
+void TrustDisplay::OnEnable() {
+    Attach();
+}
+void TrustDisplay::OnDisable() {
+    Detach();
+}
+void TrustDisplay::OnDestroy() {
+    Detach();
+}
 
 void TrustDisplay::Attach() {
     if (!_visitorState || _level.Connected()) return;

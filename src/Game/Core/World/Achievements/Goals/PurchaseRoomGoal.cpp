@@ -8,14 +8,14 @@ namespace Game::Core::World::Achievements::Goals {
 
 namespace {
 
-std::string RoomNameKey(const Rooms::RoomState* room) { return room ? room->Config().Name : std::string(); }
+std::string RoomNameKey(const Rooms::RoomState* room) {
+    return room ? room->Config().Name : std::string();
+}
 
 }  // namespace
 
 PurchaseRoomGoal::PurchaseRoomGoal(const Data::AchievementConfig& config, Rooms::RoomStateCollection& rooms)
-    : _roomState(rooms.GetItem(config.AchievementTarget)),
-      _config(config),
-      _roomKeyValue(RoomNameKey(_roomState)) {
+    : _roomState(rooms.GetItem(config.AchievementTarget)), _config(config), _roomKeyValue(RoomNameKey(_roomState)) {
     _keyValue.SetKey(_config.Description);
     if (!_roomState) return;
     _isCompleted = _roomState->IsOpen();
