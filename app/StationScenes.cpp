@@ -11,7 +11,6 @@
 #include "Game/GameWorld/TotalRooms.h"
 #include "Game/Scenes/GameComponents.h"
 #include "Game/Scenes/ScreenComponents.h"
-#include "Kelbo/Initialization/Initializer.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Scenes/EngineComponents.h"
@@ -35,16 +34,11 @@ void RegisterScenes(Engine::Runtime& runtime) {
     Engine::SceneFile screens = Engine::SceneFile::Load(Game::Scenes::kInterfaceSceneName, registry);
     runtime.RegisterScene(StartupScenes::GameSceneIndex, "Game", [layout, screens](Engine::Scene& scene) {
         // The world first, then the screens over it, so what the game scene builds in code can find both.
-        const std::vector<Engine::GameObject*> worldRoots = layout.Instantiate(scene);
-        const std::vector<Engine::GameObject*> interfaceRoots = screens.Instantiate(scene);
+        layout.Instantiate(scene);
+        screens.Instantiate(scene);
+        // The game scene's start-up gathers the initializer's two passes from every object made so far, the
+        // world's and the screens' alike, in creation order.
         StartupScenes::BuildGameScene(scene);
-        // The spread pass, which starts on the next frame: the world's components (the hourly accruals among
-        // them), then the screens'.
-        std::vector<Engine::Component*> spread = Game::Scenes::ThreadInitiationComponents(worldRoots);
-        for (Engine::Component* c : Game::Scenes::ThreadInitiationComponents(interfaceRoots)) spread.push_back(c);
-        for (Engine::GameObject* root : scene.RootObjects())
-            if (auto* initializer = root->GetComponent<Kelbo::Initialization::Initializer>())
-                initializer->SetThreadInitializationComponents(spread);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "Game/Improved/Data/ImprovedBonusType.h"
 #include "Game/Improved/Data/ImprovedMetricConfig.h"
+#include "Game/Scenes/HudComponents.h"
 #include "Game/Scenes/ScreenPreview.h"
 #include "Game/Tutorial/Dialog/BigDialog.h"
 #include "Game/Tutorial/Dialog/BigDialogAnimation.h"
@@ -218,6 +219,7 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     RegisterFramework(registry);
     RegisterRoomScreens(registry);
     RegisterDialog(registry);
+    RegisterHudComponents(registry);
     ScreenPreview::RegisterType(registry);
 }
 

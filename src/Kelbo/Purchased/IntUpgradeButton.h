@@ -12,6 +12,10 @@ public:
                      bool isRenderCurrentCurrency = false)
         : UpgradeButtonBase(button, priceDisplay), _isRenderCurrentCurrency(isRenderCurrentCurrency) {}
 
+    void SetIsRenderCurrentCurrency(bool isRenderCurrentCurrency) {
+        _isRenderCurrentCurrency = isRenderCurrentCurrency;
+    }
+
 protected:
     void Render() override;
 

@@ -17,6 +17,8 @@ public:
     UpgradeButtonBase(Engine::Button* button, Localization::Localized::Localized* priceDisplay)
         : ButtonState(button, true), _priceDisplay(priceDisplay) {}
 
+    // Scene data, given before the first enabling.
+    void SetPriceDisplay(Localization::Localized::Localized* priceDisplay) { _priceDisplay = priceDisplay; }
     // The price of the next single level.
     T Price() const { return _price; }
 

@@ -18,6 +18,9 @@ public:
     // Binds the value (not owned; it must outlive the display or be unbound by a later Init). On an object
     // active in the scene the value is shown and followed at once. A later Init moves to the new value.
     void Init(Kelbo::Common::Values::IValue<double>* value);
+    // Scene data, given before Init.
+    void SetTmpValue(Kelbo::Localization::Localized::Localized* tmpValue) { _tmpValue = tmpValue; }
+    void SetRountToUp(int rountToUp) { _rountToUp = rountToUp; }
 
     void OnEnable() override;
     void OnDisable() override;

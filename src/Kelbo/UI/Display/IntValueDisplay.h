@@ -24,6 +24,8 @@ public:
     // Binds the value (not owned) and shows and follows it at once, active or not. A later Init moves to the
     // new value.
     void Init(Kelbo::Common::Values::IValue<int>* value);
+    // Scene data, given before Init.
+    void SetTmpValue(Engine::Text* tmpValue) { _tmpValue = tmpValue; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -13,6 +13,9 @@ class WindowOpener : public Engine::Component {
 public:
     explicit WindowOpener(std::vector<WindowData> windows) : _windows(std::move(windows)) {}
 
+    // Scene data, given before the creation step.
+    void SetWindows(std::vector<WindowData> windows) { _windows = std::move(windows); }
+
     void Awake() override;
     void OnDestroy() override;
 

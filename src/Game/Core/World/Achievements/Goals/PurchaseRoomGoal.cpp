@@ -1,20 +1,21 @@
 // Achievement goal: a room is open.
 #include "Game/Core/World/Achievements/Goals/PurchaseRoomGoal.h"
 
+#include "Game/Core/World/Missions/Goals/GoalText.h"
 #include "Game/Core/World/Rooms/RoomStateCollection.h"
 
 namespace Game::Core::World::Achievements::Goals {
 
 namespace {
 
-std::string RoomNameKey(const Rooms::RoomState* room) { return room ? room->Config().Name : std::string(); }
+std::string RoomNameKey(const Rooms::RoomState* room) {
+    return room ? room->Config().Name : std::string();
+}
 
 }  // namespace
 
 PurchaseRoomGoal::PurchaseRoomGoal(const Data::AchievementConfig& config, Rooms::RoomStateCollection& rooms)
-    : _roomState(rooms.GetItem(config.AchievementTarget)),
-      _config(config),
-      _roomKeyValue(RoomNameKey(_roomState)) {
+    : _roomState(rooms.GetItem(config.AchievementTarget)), _config(config), _roomKeyValue(RoomNameKey(_roomState)) {
     _keyValue.SetKey(_config.Description);
     if (!_roomState) return;
     _isCompleted = _roomState->IsOpen();
@@ -30,9 +31,14 @@ void PurchaseRoomGoal::OnOpenChanged(bool isOpen) {
     _completed.Raise();
 }
 
+// Looked up when asked, like the mission goals' texts: the state may be built before the scene's localization,
+// and a text bound then would stay empty.
 std::string PurchaseRoomGoal::GetDescription() {
-    _keyValue.SetValue(_roomKeyValue.Value());
-    return _keyValue.Value();
+    if (_roomKeyValue.IsBound()) {
+        _keyValue.SetValue(_roomKeyValue.Value());
+        return _keyValue.Value();
+    }
+    return Missions::Goals::GoalText::Format(_config.Description, {Missions::Goals::GoalText::RoomName(_roomState)});
 }
 
 }  // namespace Game::Core::World::Achievements::Goals
