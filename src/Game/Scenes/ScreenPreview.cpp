@@ -6,6 +6,7 @@
 
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/World/WorldState.h"
+#include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Kelbo/Initialization/Initializer.h"
 #include "engine/System/Log.h"
 
@@ -23,7 +24,9 @@ void ScreenPreview::RegisterType(Engine::ComponentRegistry& r) {
         .Field("selectedDescription", &ScreenPreview::_selectedDescription)
         .Field("selectedLevel", &ScreenPreview::_selectedLevel)
         .Field("dialog", &ScreenPreview::_dialog)
-        .Field("dialogKeys", &ScreenPreview::_dialogKeys);
+        .Field("dialogKeys", &ScreenPreview::_dialogKeys)
+        .Field("offlineWindow", &ScreenPreview::_offlineWindow)
+        .Field("rateWindow", &ScreenPreview::_rateWindow);
 }
 
 void ScreenPreview::Awake() {
@@ -51,6 +54,12 @@ bool ScreenPreview::Open() {
         dialog->Show({Game::Tutorial::Dialog::DialogType::AlwaysOpen, _dialogKeys});
         return true;
     }
+    if (_request == "offline") return OpenOffline();
+    if (_request == "rate") {
+        auto* window = _rateWindow.Get();
+        if (window) window->Open();
+        return window != nullptr;
+    }
     if (_request.starts_with("room:")) {
         const std::string rest = _request.substr(5);
         const bool bonus = rest.ends_with(":bonus");
@@ -59,8 +68,24 @@ bool ScreenPreview::Open() {
         const long value = std::strtol(id.c_str(), &end, 10);
         if (!id.empty() && end && *end == '\0') return OpenRoom(static_cast<int>(value), bonus);
     }
-    Engine::Log::Error("screen preview: '", _request, "' names no screen (room:<id>, room:<id>:bonus or dialog)");
+    Engine::Log::Error("screen preview: '", _request,
+                       "' names no screen (room:<id>, room:<id>:bonus, dialog, offline or rate)");
     return false;
+}
+
+// An hour away, paid as the offer would pay it.
+bool ScreenPreview::OpenOffline() {
+    auto* window = _offlineWindow.Get();
+    Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
+    auto* accrual = Game::Purchasing::Reward::RewardAccrual::Instance();
+    const Game::Purchasing::IProfitCalculator* calculator = accrual ? accrual->MoneyProfitCalculator() : nullptr;
+    if (!window || !info || !info->OfflineEarnings() || !calculator) {
+        Engine::Log::Error("screen preview: no offline earnings window or no game state");
+        return false;
+    }
+    const double seconds = info->OfflineEarnings()->Time();
+    window->Open(seconds / 60.0, calculator->Calculate(info->OfflineEarnings()->Multiplier() * seconds / 60.0));
+    return true;
 }
 
 bool ScreenPreview::OpenRoom(int id, bool bonusTab) {

@@ -1,7 +1,8 @@
 // A development aid: opens a screen of the interface file on a room of the running game when the environment
 // names one, so its look can be checked before the windows that open it exist. STATION_SCREEN_PREVIEW:
-// "room:<id>" (the room window's upgrades tab), "room:<id>:bonus" (its bonus items tab) or "dialog" (the dialog
-// box typing its preview series). Unset, it does nothing.
+// "room:<id>" (the room window's upgrades tab), "room:<id>:bonus" (its bonus items tab), "dialog" (the dialog
+// box typing its preview series), "offline" (the offline earnings of an hour away) or "rate" (the rate-the-game
+// window). Unset, it does nothing.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "Game/Tutorial/Dialog/BigDialog.h"
 #include "Game/UI/Buttons/ImprovedUpgradeButton.h"
+#include "Game/UI/Windows/Offline/OfflineEarningsWindow.h"
+#include "Game/UI/Windows/Rate/RateGameWindow.h"
 #include "Game/UI/Windows/Rooms/BonusContentTab.h"
 #include "Game/UI/Windows/Rooms/RoomMetricsDisplay.h"
 #include "Kelbo/Localization/Localized/FormattedLocalizedTmp.h"
@@ -38,6 +41,7 @@ public:
 
 private:
     bool OpenRoom(int id, bool bonusTab);
+    bool OpenOffline();
 
     std::string _request;
     Engine::Ref<Engine::GameObject> _roomWindow;
@@ -51,6 +55,8 @@ private:
     Engine::Ref<Kelbo::Localization::Localized::FormattedLocalizedTmp> _selectedLevel;
     Engine::Ref<Game::Tutorial::Dialog::BigDialog> _dialog;
     std::vector<std::string> _dialogKeys;
+    Engine::Ref<Game::UI::Windows::OfflineEarningsWindow> _offlineWindow;
+    Engine::Ref<Game::UI::Windows::RateGameWindow> _rateWindow;
     bool _isBonusTabReady = false;
     Engine::ScopedConnection<> _initialized;
     Engine::ScopedConnection<int> _levelChanged;

@@ -15,6 +15,8 @@ public:
     MovableSideUI(Engine::RectTransform* sideUI, int offset, float moveTime)
         : _sideUI(sideUI), _offset(offset), _moveTime(moveTime) {}
 
+    // Scene data, given before the component is created.
+    void SetSideUI(Engine::RectTransform* sideUI) { _sideUI = sideUI; }
     virtual void Show(std::function<void()> callback) = 0;
     virtual void Hide(std::function<void()> callback) = 0;
 
