@@ -312,7 +312,7 @@ void RegisterStoreScreens(Engine::ComponentRegistry& r) {
         {{"Left", MovableSideUIAxisX::MoveType::Left}, {"Right", MovableSideUIAxisX::MoveType::Right}});
     r.Register<MovableSideUIAxisX>("MovableSideUIAxisX", [](Engine::GameObject& o) {
          return o.AddComponent<MovableSideUIAxisX>(Engine::RectOf(&o), MovableSideUIAxisX::MoveType::Right, true);
-     }).Field("sideUI", &MovableSideUIAxisX::SetSideUI);
+     }).Field("sideUI", &MovableSideUIAxisX::SetSideUI).Field("moveType", &MovableSideUIAxisX::SetMoveType);
 
     r.Register<FreeChestItem>("FreeChestItem")
         .Field("icon", &FreeChestItem::SetIcon)
@@ -421,7 +421,9 @@ void RegisterBonusScreens(Engine::ComponentRegistry& r) {
         .Field("adsWatching", &TemporaryMoneyBonusWindow::SetAdsWatching);
     r.Register<TemporaryMoneyBonusDisplay>("TemporaryMoneyBonusDisplay")
         .Field("activeSwitch", &TemporaryMoneyBonusDisplay::SetActiveSwitch)
-        .Field("timerDisplay", &TemporaryMoneyBonusDisplay::SetTimerDisplay);
+        .Field("timerDisplay", &TemporaryMoneyBonusDisplay::SetTimerDisplay)
+        .Field("openButton", &TemporaryMoneyBonusDisplay::SetOpenButton)
+        .Field("window", &TemporaryMoneyBonusDisplay::SetWindow);
 }
 
 void RegisterDialog(Engine::ComponentRegistry& r) {

@@ -6,6 +6,7 @@
 
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/World/WorldState.h"
+#include "Game/Purchasing/Purchases.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Kelbo/Initialization/Initializer.h"
 #include "engine/System/Log.h"
@@ -26,7 +27,11 @@ void ScreenPreview::RegisterType(Engine::ComponentRegistry& r) {
         .Field("dialog", &ScreenPreview::_dialog)
         .Field("dialogKeys", &ScreenPreview::_dialogKeys)
         .Field("offlineWindow", &ScreenPreview::_offlineWindow)
-        .Field("rateWindow", &ScreenPreview::_rateWindow);
+        .Field("rateWindow", &ScreenPreview::_rateWindow)
+        .Field("windows", [](ScreenPreview& p, const Engine::FieldReader& f) {
+            for (Kelbo::UI::Windows::Window* w : f.Read<std::vector<Kelbo::UI::Windows::Window*>>())
+                p._windows.emplace_back(w);
+        });
 }
 
 void ScreenPreview::Awake() {
@@ -60,6 +65,19 @@ bool ScreenPreview::Open() {
         if (window) window->Open();
         return window != nullptr;
     }
+    if (_request == "chest") {
+        Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
+        if (!info || !info->Purchases()) return false;
+        info->Purchases()->Chests().FreeTrainChest().Purchase(1);
+        return true;
+    }
+    if (_request.starts_with("window:")) {
+        for (const auto& ref : _windows)
+            if (Kelbo::UI::Windows::Window* window = ref.Get(); window && window->gameObject().Name() == _request.substr(7)) {
+                window->Open();
+                return true;
+            }
+    }
     if (_request.starts_with("room:")) {
         const std::string rest = _request.substr(5);
         const bool bonus = rest.ends_with(":bonus");
@@ -69,7 +87,7 @@ bool ScreenPreview::Open() {
         if (!id.empty() && end && *end == '\0') return OpenRoom(static_cast<int>(value), bonus);
     }
     Engine::Log::Error("screen preview: '", _request,
-                       "' names no screen (room:<id>, room:<id>:bonus, dialog, offline or rate)");
+                       "' names no screen (room:<id>, room:<id>:bonus, dialog, offline, rate, chest or window:<name>)");
     return false;
 }
 

@@ -1,8 +1,9 @@
 // A development aid: opens a screen of the interface file on a room of the running game when the environment
 // names one, so its look can be checked before the windows that open it exist. STATION_SCREEN_PREVIEW:
 // "room:<id>" (the room window's upgrades tab), "room:<id>:bonus" (its bonus items tab), "dialog" (the dialog
-// box typing its preview series), "offline" (the offline earnings of an hour away) or "rate" (the rate-the-game
-// window). Unset, it does nothing.
+// box typing its preview series), "offline" (the offline earnings of an hour away), "rate" (the rate-the-game
+// window), "chest" (a chest opened with a key: the rewards window) or "window:<name>" (one of the windows listed,
+// by its object's name, such as "window:StoreWindow"). Unset, it does nothing.
 #pragma once
 
 #include <string>
@@ -57,6 +58,7 @@ private:
     std::vector<std::string> _dialogKeys;
     Engine::Ref<Game::UI::Windows::OfflineEarningsWindow> _offlineWindow;
     Engine::Ref<Game::UI::Windows::RateGameWindow> _rateWindow;
+    std::vector<Engine::Ref<Kelbo::UI::Windows::Window>> _windows;
     bool _isBonusTabReady = false;
     Engine::ScopedConnection<> _initialized;
     Engine::ScopedConnection<int> _levelChanged;

@@ -147,7 +147,21 @@ void TemporaryMoneyBonusDisplay::Init() {
             _freeBonuses = &bonuses->TemporaryMoneyBonus();
     if (!_freeBonuses) return;
     if (auto* display = _timerDisplay.Get()) display->Init(&_freeBonuses->Timer());
+    if (auto* button = _openButton.Get(); button && !_clickBound) {
+        button->onClick.Add(this, &TemporaryMoneyBonusDisplay::OnOpenClicked);
+        _clickBound = true;
+    }
     if (IsActiveAndEnabled()) OnEnable();
+}
+
+void TemporaryMoneyBonusDisplay::OnDestroy() {
+    if (auto* button = _openButton.Get(); button && _clickBound)
+        button->onClick.Remove(this, &TemporaryMoneyBonusDisplay::OnOpenClicked);
+}
+
+void TemporaryMoneyBonusDisplay::OnOpenClicked() {
+    if (auto* window = _window.Get(); window && window->State() == Kelbo::UI::Windows::StateWindow::Close)
+        window->Open();
 }
 
 void TemporaryMoneyBonusDisplay::OnEnable() {

@@ -108,20 +108,28 @@ private:
     Engine::ScopedConnection<bool> _watched;
 };
 
-// Whether the doubled income runs, and for how long still.
-class TemporaryMoneyBonusDisplay : public Engine::Component, public Kelbo::Initialization::IInitiation {
+// Whether the doubled income runs, and for how long still; a press opens its window. Initialised with the
+// interface file's other screens.
+class TemporaryMoneyBonusDisplay : public Engine::Component, public Kelbo::Initialization::IThreadInitiation {
 public:
     void SetActiveSwitch(Kelbo::Switches::Common::Switch* s) { _activeSwitch = s; }
     void SetTimerDisplay(Kelbo::Time::Timer::UI::TimerDisplay* d) { _timerDisplay = d; }
+    void SetOpenButton(Engine::Button* button) { _openButton = button; }
+    void SetWindow(Kelbo::UI::Windows::Window* window) { _window = window; }
 
     void Bind(Game::Purchasing::Bonuses::TemporaryMoneyBonus* bonus) { _freeBonuses = bonus; }
     void Init() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Refresh();
+    void OnOpenClicked();
 
+    Engine::Ref<Engine::Button> _openButton;
+    Engine::Ref<Kelbo::UI::Windows::Window> _window;
+    bool _clickBound = false;
     Engine::Ref<Kelbo::Switches::Common::Switch> _activeSwitch;
     Engine::Ref<Kelbo::Time::Timer::UI::TimerDisplay> _timerDisplay;
     Game::Purchasing::Bonuses::TemporaryMoneyBonus* _freeBonuses = nullptr;
