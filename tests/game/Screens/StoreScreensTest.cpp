@@ -23,6 +23,7 @@
 #include "Kelbo/ScientificNotation/ScientificNotationExtension.h"
 #include "Kelbo/Time/Timer/TimerTicker.h"
 #include "engine/System/WallClock.h"
+#include "engine/Core/Application.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/ScrollRect.h"
 #include "game/Store/StoreTestSupport.h"
@@ -85,6 +86,10 @@ protected:
         Frame();
     }
     bool Shown(const std::string& path) const { return At(path)->ActiveInHierarchy(); }
+    // Shown and not slid off the screen's right edge.
+    bool OnScreen(const std::string& path) const {
+        return Shown(path) && PointOf(path).x < static_cast<float>(Engine::Screen::Width());
+    }
     // The player scrolls the store page to its end.
     void ScrollStoreDown() {
         Get<Engine::ScrollRect>("Screens/StoreWindow/Panel/List")->SetVerticalNormalizedPosition(0.0f);
@@ -281,11 +286,11 @@ protected:
 TEST_F(AdBonusScreens, TheMoneyBonusComesEveryTwoMinutesAfterATakeAndAMinuteAfterARefusal) {
     const char* side = "Screens/MoneyBonusSide/Open";
     const char* window = "Screens/MoneyBonusWindow";
-    EXPECT_FALSE(Shown(side)) << "not ready in the first minute";
+    EXPECT_FALSE(OnScreen(side)) << "not ready in the first minute";
     Pass(59);
-    EXPECT_FALSE(Shown(side));
+    EXPECT_FALSE(OnScreen(side));
     Pass(2);
-    ASSERT_TRUE(Shown(side));
+    ASSERT_TRUE(OnScreen(side));
     ClickAt(side);
     ASSERT_TRUE(Shown(window));
     const double reward = Get<Game::UI::Windows::MoneyBonusWindow>(window)->Reward();
@@ -297,19 +302,19 @@ TEST_F(AdBonusScreens, TheMoneyBonusComesEveryTwoMinutesAfterATakeAndAMinuteAfte
     EXPECT_FALSE(Shown(window));
     EXPECT_DOUBLE_EQ(money.Value(), before + reward);
     Pass(1);
-    EXPECT_FALSE(Shown(side));
+    EXPECT_FALSE(OnScreen(side));
     Pass(118);
-    EXPECT_FALSE(Shown(side));
+    EXPECT_FALSE(OnScreen(side));
     Pass(3);
-    ASSERT_TRUE(Shown(side));
+    ASSERT_TRUE(OnScreen(side));
 
     ClickAt(side);
     ClickAt(In(window, "Panel/Header/Close"));
     EXPECT_DOUBLE_EQ(money.Value(), before + reward);
     Pass(2);
-    EXPECT_FALSE(Shown(side));
+    EXPECT_FALSE(OnScreen(side));
     Pass(60);
-    EXPECT_TRUE(Shown(side));
+    EXPECT_TRUE(OnScreen(side));
 }
 
 TEST_F(AdBonusScreens, EachAdInTheDoubleProfitWindowAddsTwentyMinutes) {
