@@ -4,6 +4,7 @@
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SavingGame.h"
 #include "Game/Core/Startup/StartupScenes.h"
+#include "Game/Scenes/GameComponents.h"
 #include "Game/Scenes/ScreenComponents.h"
 #include "Kelbo/Initialization/Initializer.h"
 #include "engine/Core/Scene.h"
@@ -18,7 +19,7 @@ using Game::Core::Startup::StartupScenes;
 std::shared_ptr<Engine::ComponentRegistry> MakeSceneRegistry() {
     auto registry = std::make_shared<Engine::ComponentRegistry>();
     Engine::RegisterEngineComponents(*registry);
-    Game::Scenes::RegisterScreenComponents(*registry);
+    Game::Scenes::RegisterGameComponents(*registry);
     return registry;
 }
 

@@ -11,12 +11,19 @@
 //
 // or with a lambda given the component and a FieldReader: .Field("clip", [](AudioSource& s, const FieldReader& f) {...}).
 // Fields are bound in the order they are registered, whatever the order in the file.
+//
+// A rule that needs the whole load (a reference that must point at the right kind of thing, a list that must not be
+// empty) is a check, run once every field of the load is bound and before anything wakes; a fault fails the load
+// naming the file, the object and the field:
+//
+//     .Check([](const Way& w) -> std::optional<ComponentFault> { if (w.Points().empty()) return ComponentFault{"points", "a way needs a point"}; return {}; })
 #pragma once
 
 #include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,9 +40,16 @@ namespace Engine {
 template <class T>
 class ComponentType;
 
+// What a check found wrong: the field (as written in the file) and why.
+struct ComponentFault {
+    std::string field;
+    std::string reason;
+};
+
 class ComponentRegistry {
 public:
     using Binder = std::function<void(Component&, const FieldReader&)>;
+    using Checker = std::function<std::optional<ComponentFault>(const Component&)>;
     struct FieldEntry {
         std::string name;
         Binder bind;
@@ -45,6 +59,7 @@ public:
         std::function<Component*(GameObject&)> create;
         bool (*is)(const Component*) = nullptr;
         std::vector<FieldEntry> fields;
+        std::vector<Checker> checks;
 
         const FieldEntry* FindField(const std::string& field) const;
     };
@@ -126,6 +141,15 @@ public:
         requires std::invocable<F&, T&, const FieldReader&>
     ComponentType& Field(const std::string& name, F bind) {
         return Add(name, [bind = std::move(bind)](Component& c, const FieldReader& r) mutable { bind(static_cast<T&>(c), r); });
+    }
+
+    // A rule over the bound component, run after every field of the load is bound (see the top of the file).
+    template <class F>
+        requires std::is_invocable_r_v<std::optional<ComponentFault>, F&, const T&>
+    ComponentType& Check(F check) {
+        entry_->checks.push_back(
+            [check = std::move(check)](const Component& c) mutable { return check(static_cast<const T&>(c)); });
+        return *this;
     }
 
 private:

@@ -178,6 +178,7 @@ void SceneLoader::Guarded(F&& body) {
     try {
         body();
         BindAll();
+        CheckAll();
         DeclaredNavigation navigation;
         if (buildNavigation_) navigation = Declared();
         Activate();
@@ -466,6 +467,14 @@ void SceneLoader::Bind(const Pending& p) {
             reader.Fail(e.what());
         }
     }
+}
+
+void SceneLoader::CheckAll() const {
+    for (const Pending& p : pending_)
+        for (const ComponentRegistry::Checker& check : p.type->checks)
+            if (std::optional<ComponentFault> fault = check(*p.component))
+                Fail(PathOf(p.object), fault->field.empty() ? p.type->name : p.type->name + "." + fault->field,
+                     fault->reason);
 }
 
 // ---- pass 3: activation ----

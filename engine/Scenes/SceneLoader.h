@@ -67,6 +67,7 @@ private:
     void CheckOverridesUsed(const OverrideFrame& frame);
     void BindAll();
     void Bind(const Pending& pending);
+    void CheckAll() const;
     void Activate();
     DeclaredNavigation Declared() const;
     [[noreturn]] void Fail(const std::string& path, const std::string& field, const std::string& reason) const;

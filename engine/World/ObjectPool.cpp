@@ -38,6 +38,9 @@ GameObject* ObjectPool::Spawn(const std::string& id, Vector3 position, Quaternio
         // Inactive until placed, so its hooks see the spawn position and parent.
         built->SetActive(false);
         if (built->Parent() != &Holder()) built->SetParent(&Holder(), false);
+        PooledObject* member = built->GetComponent<PooledObject>();
+        if (!member) member = built->AddComponent<PooledObject>();
+        member->pool_ = this;
         entry.instances.push_back({Ref<GameObject>(built), false});
         free = &entry.instances.back();
     }
@@ -67,6 +70,18 @@ bool ObjectPool::Despawn(GameObject* instance) {
     found->spawned = false;
     instance->SetActive(false);
     instance->SetParent(&Holder(), false);
+    return true;
+}
+
+ObjectPool* ObjectPool::PoolOf(const GameObject& instance) {
+    const PooledObject* member = instance.GetComponent<PooledObject>();
+    return member ? member->Pool() : nullptr;
+}
+
+bool ObjectPool::ReturnToPool(GameObject& instance) {
+    ObjectPool* pool = PoolOf(instance);
+    if (!pool || !pool->Find(&instance)) return false;
+    pool->Despawn(&instance);
     return true;
 }
 

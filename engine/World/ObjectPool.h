@@ -15,6 +15,18 @@
 
 namespace Engine {
 
+class ObjectPool;
+
+// Put by a pool on every instance it builds, so the instance can be sent back without knowing its pool.
+class PooledObject : public Component {
+public:
+    ObjectPool* Pool() const { return pool_.Get(); }
+
+private:
+    friend class ObjectPool;
+    Ref<ObjectPool> pool_;
+};
+
 class ObjectPool : public Component {
 public:
     // Builds one instance under `parent` (an inactive holder, so no hook runs before the pool places it).
@@ -29,6 +41,12 @@ public:
     // Deactivates the instance at once and keeps it for the next spawn. False for an instance that is already
     // back in the pool; throws std::invalid_argument for an object this pool did not spawn.
     bool Despawn(GameObject* instance);
+
+    // Returns an instance to whichever pool built it, for code that holds the instance but not its pool. False
+    // (and nothing done) for an object no live pool built.
+    static bool ReturnToPool(GameObject& instance);
+    // The live pool that built the object, or null.
+    static ObjectPool* PoolOf(const GameObject& instance);
 
     int SpawnedCount(const std::string& id) const;
     int FreeCount(const std::string& id) const;

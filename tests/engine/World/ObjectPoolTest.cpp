@@ -111,3 +111,22 @@ TEST_F(ObjectPoolTest, AnInstanceDestroyedElsewhereIsNotHandedOutAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectPoolTest, AnInstanceGoesBackToThePoolThatBuiltItWithoutNamingThePool) {
+    GameObject* o = pool->Spawn("visitor", {}, Quaternion::Identity(), parent);
+    EXPECT_EQ(Engine::ObjectPool::PoolOf(*o), pool);
+    EXPECT_TRUE(Engine::ObjectPool::ReturnToPool(*o));
+    EXPECT_FALSE(o->ActiveSelf());
+    EXPECT_EQ(pool->FreeCount("visitor"), 1);
+    EXPECT_EQ(pool->SpawnedCount("visitor"), 0);
+    EXPECT_EQ(pool->Spawn("visitor", {}, Quaternion::Identity(), parent), o);
+
+    // An object no pool built is left as it is.
+    EXPECT_FALSE(Engine::ObjectPool::ReturnToPool(*parent));
+    EXPECT_TRUE(parent->ActiveSelf());
+    EXPECT_EQ(Engine::ObjectPool::PoolOf(*parent), nullptr);
+}
+
+}  // namespace

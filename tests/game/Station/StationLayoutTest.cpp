@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Scenes/GameComponents.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Navigation/NavFloor.h"
 #include "engine/Navigation/NavigationSystem.h"
@@ -66,6 +67,7 @@ protected:
     void SetUp() override {
         auto registry = std::make_shared<Engine::ComponentRegistry>();
         Engine::RegisterEngineComponents(*registry);
+        Game::Scenes::RegisterGameComponents(*registry);
         Engine::SceneFile::Load("Station", registry).Instantiate(runtime.ActiveScene());
     }
 

@@ -1,0 +1,15 @@
+// One line per area; each area registers its own components from its own file.
+#include "Game/Scenes/GameComponents.h"
+
+#include "Game/Scenes/ScreenComponents.h"
+
+namespace Game::Scenes {
+
+void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+    RegisterVisitorComponents(registry);
+    RegisterWayComponents(registry);
+    RegisterPlaceComponents(registry);
+    RegisterScreenComponents(registry);
+}
+
+}  // namespace Game::Scenes

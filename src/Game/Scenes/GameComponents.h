@@ -1,0 +1,22 @@
+// The game's scene components, registered by area so that scene files can place them.
+#pragma once
+
+#include "engine/Scenes/ComponentRegistry.h"
+
+namespace Game::Scenes {
+
+// Every area below.
+void RegisterGameComponents(Engine::ComponentRegistry& registry);
+
+// Visitors, their movement and animations, and the interaction base.
+void RegisterVisitorComponents(Engine::ComponentRegistry& registry);
+// The way graph of the streets.
+void RegisterWayComponents(Engine::ComponentRegistry& registry);
+// Gathering, wait, rest and inspection places and the queue.
+void RegisterPlaceComponents(Engine::ComponentRegistry& registry);
+// Service desks and room contents.
+void RegisterDeskComponents(Engine::ComponentRegistry& registry);
+// Rooms, the spawner, the building flow.
+void RegisterRoomComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace Game::Scenes
