@@ -310,9 +310,13 @@ void RegisterStoreScreens(Engine::ComponentRegistry& r) {
     using Kelbo::UI::Movable::MovableSideUIAxisX;
     r.RegisterEnum<MovableSideUIAxisX::MoveType>(
         {{"Left", MovableSideUIAxisX::MoveType::Left}, {"Right", MovableSideUIAxisX::MoveType::Right}});
-    r.Register<MovableSideUIAxisX>("MovableSideUIAxisX", [](Engine::GameObject& o) {
-         return o.AddComponent<MovableSideUIAxisX>(Engine::RectOf(&o), MovableSideUIAxisX::MoveType::Right, true);
-     }).Field("sideUI", &MovableSideUIAxisX::SetSideUI).Field("moveType", &MovableSideUIAxisX::SetMoveType);
+    r.Register<MovableSideUIAxisX>("MovableSideUIAxisX",
+                                   [](Engine::GameObject& o) {
+                                       return o.AddComponent<MovableSideUIAxisX>(
+                                           Engine::RectOf(&o), MovableSideUIAxisX::MoveType::Right, true);
+                                   })
+        .Field("sideUI", &MovableSideUIAxisX::SetSideUI)
+        .Field("moveType", &MovableSideUIAxisX::SetMoveType);
 
     r.Register<FreeChestItem>("FreeChestItem")
         .Field("icon", &FreeChestItem::SetIcon)

@@ -71,9 +71,18 @@ bool ScreenPreview::Open() {
         info->Purchases()->Chests().FreeTrainChest().Purchase(1);
         return true;
     }
+    if (_request == "gems") {
+        // A spend of 60 gems more than held, as a chest pack bought without them.
+        Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
+        if (!info || !info->World()) return false;
+        auto& gems = info->World()->Currency().Gems();
+        gems.TrySpend(gems.Value() + 60);
+        return true;
+    }
     if (_request.starts_with("window:")) {
         for (const auto& ref : _windows)
-            if (Kelbo::UI::Windows::Window* window = ref.Get(); window && window->gameObject().Name() == _request.substr(7)) {
+            if (Kelbo::UI::Windows::Window* window = ref.Get();
+                window && window->gameObject().Name() == _request.substr(7)) {
                 window->Open();
                 return true;
             }
@@ -86,8 +95,9 @@ bool ScreenPreview::Open() {
         const long value = std::strtol(id.c_str(), &end, 10);
         if (!id.empty() && end && *end == '\0') return OpenRoom(static_cast<int>(value), bonus);
     }
-    Engine::Log::Error("screen preview: '", _request,
-                       "' names no screen (room:<id>, room:<id>:bonus, dialog, offline, rate, chest or window:<name>)");
+    Engine::Log::Error(
+        "screen preview: '", _request,
+        "' names no screen (room:<id>, room:<id>:bonus, dialog, offline, rate, chest, gems or window:<name>)");
     return false;
 }
 

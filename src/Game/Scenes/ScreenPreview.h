@@ -2,7 +2,8 @@
 // names one, so its look can be checked before the windows that open it exist. STATION_SCREEN_PREVIEW:
 // "room:<id>" (the room window's upgrades tab), "room:<id>:bonus" (its bonus items tab), "dialog" (the dialog
 // box typing its preview series), "offline" (the offline earnings of an hour away), "rate" (the rate-the-game
-// window), "chest" (a chest opened with a key: the rewards window) or "window:<name>" (one of the windows listed,
+// window), "chest" (a chest opened with a key: the rewards window), "gems" (a spend of gems that fails: the gem
+// shortage pop-up) or "window:<name>" (one of the windows listed,
 // by its object's name, such as "window:StoreWindow"). Unset, it does nothing.
 #pragma once
 

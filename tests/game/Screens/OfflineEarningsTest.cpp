@@ -210,6 +210,18 @@ TEST_F(OfflineScreens, ComingBackFromAPauseOffersThatPauseOnce) {
     EXPECT_FALSE(Shown(Offline));
 }
 
+TEST_F(OfflineScreens, AStartUpOfferWhileTheWindowIsAlreadyOpenLetsTheQueueGoOn) {
+    Away(600);
+    ASSERT_TRUE(Shown(Offline));
+    SavedAgo(7200);
+    const int before = offerClosings;
+    Game::Purchasing::Offers::Common::OfferQueue queue;
+    queue.Add(offer);
+    EXPECT_EQ(offerClosings, before + 1);
+    EXPECT_EQ(queue.Current(), nullptr) << "the next start-up offer may come";
+    EXPECT_DOUBLE_EQ(window->RewardMoney(), 500) << "the open window keeps its sum";
+}
+
 class OfflineScreensWithCoupon : public OfflineScreens {
 protected:
     OfflineScreensWithCoupon() : OfflineScreens(1) {}

@@ -22,8 +22,8 @@
 #include "Kelbo/InAppPurchasing/PurchaseButton.h"
 #include "Kelbo/ScientificNotation/ScientificNotationExtension.h"
 #include "Kelbo/Time/Timer/TimerTicker.h"
-#include "engine/System/WallClock.h"
 #include "engine/Core/Application.h"
+#include "engine/System/WallClock.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/ScrollRect.h"
 #include "game/Store/StoreTestSupport.h"
@@ -46,7 +46,9 @@ constexpr const char* Shortage = "Screens/NotEnoughGemsWindow";
 constexpr const char* Managers = "Screens/ManagersWindow";
 constexpr const char* ManagerList = "Screens/ManagersWindow/Panel/List/Viewport/Content";
 
-std::string In(const char* root, const std::string& rest) { return std::string(root) + "/" + rest; }
+std::string In(const char* root, const std::string& rest) {
+    return std::string(root) + "/" + rest;
+}
 
 class StoreScreens : public ScreensTests::InterfaceScene {
 protected:
@@ -109,8 +111,8 @@ protected:
         }
     }
 
-    std::shared_ptr<Engine::FakeWallClock> clock = std::make_shared<Engine::FakeWallClock>(
-        Engine::WallClock::FromUtcCivil({2026, 6, 1, 12, 0, 0}));
+    std::shared_ptr<Engine::FakeWallClock> clock =
+        std::make_shared<Engine::FakeWallClock>(Engine::WallClock::FromUtcCivil({2026, 6, 1, 12, 0, 0}));
     Kelbo::Common::Currency::IntCurrency& gems = Keep<Kelbo::Common::Currency::IntCurrency>(0);
     Kelbo::Boosters::Currency::BoosterDoubleCurrency& reputation =
         Keep<Kelbo::Boosters::Currency::BoosterDoubleCurrency>(0.0);
