@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Game/Core/Saving/SavingGame.h"
 #include "Game/Purchasing/Bonuses/MoneyBonus.h"
 #include "Game/Purchasing/Bonuses/TemporaryMoneyBonus.h"
 #include "Game/Purchasing/Purchases.h"
@@ -322,12 +323,18 @@ TEST_F(AdBonusScreens, TheMoneyBonusComesEveryTwoMinutesAfterATakeAndAMinuteAfte
 TEST_F(AdBonusScreens, EachAdInTheDoubleProfitWindowAddsTwentyMinutes) {
     const char* badge = "Screens/ProfitBonusBadge";
     const char* window = "Screens/ProfitBonusWindow";
+    // The autosave, without a game to write: it only records the request.
+    auto* saving = runtime.CreateObject("saving")->AddComponent<Game::Core::Saving::SavingGame>(nullptr, nullptr);
+    Frame();
+    ASSERT_EQ(Game::Core::Saving::SavingGame::Instance(), saving);
     EXPECT_TRUE(Shown(std::string(badge) + "/Hint"));
     ClickAt(badge);
     ASSERT_TRUE(Shown(window));
     EXPECT_EQ(TextAt(In(window, "Panel/Per/Minutes")), "20");
     EXPECT_TRUE(Shown(In(window, "Panel/Idle")));
+    EXPECT_FALSE(saving->IsSavingRequired());
     ClickAt(In(window, "Panel/Watch"));
+    EXPECT_TRUE(saving->IsSavingRequired()) << "the bonus is saved at once";
     ClickAt(In(window, "Panel/Watch"));
     EXPECT_TRUE(Shown(window)) << "the window stays open";
     auto& timer = purchases->AdsBonuses().TemporaryMoneyBonus().Timer();
