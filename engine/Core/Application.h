@@ -22,8 +22,14 @@ public:
     // Where saves, the cloud stand-in, analytics, notifications and logs are kept.
     static std::string PersistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
-    // Opening an external link is recorded and logged (there is no browser to hand it to headless).
+    // Opening an external link is recorded and logged; with a window it is also handed to the URL handler.
     static void OpenURL(const std::string& url);
+    // Starts the URL handler program (found on PATH) with the link as its one argument, never through a
+    // shell; false, logged, when the program cannot be started.
+    static bool LaunchUrlHandler(const std::string& url);
+    // "xdg-open" unless set.
+    static const std::string& UrlHandler();
+    static void SetUrlHandler(const std::string& program);
     static const std::vector<std::string>& OpenedURLs();
     static bool IsHeadless();
     static void SetHeadless(bool headless);

@@ -55,11 +55,6 @@ void RegisterFramework(Engine::ComponentRegistry& r) {
     r.Register<Display::IntValueDisplay>("IntValueDisplay", [](Engine::GameObject& o) {
          return o.AddComponent<Display::IntValueDisplay>(nullptr);
      }).Field("text", &Display::IntValueDisplay::SetTmpValue);
-    // Slides its own rectangle out to the left by its width, and is inactive while hidden.
-    r.Register<Movable::MovableSideUIAxisX>("MovableSideUIAxisX", [](Engine::GameObject& o) {
-        return o.AddComponent<Movable::MovableSideUIAxisX>(
-            Engine::RectOf(&o), Movable::MovableSideUIAxisX::MoveType::Right, false, 0.3f, 0);
-    });
     r.Register<Windows::Animations::InstantWindowAnimation>("InstantWindowAnimation");
     r.Register<Windows::WindowOpener>("WindowOpener", [](Engine::GameObject& o) {
          return o.AddComponent<Windows::WindowOpener>(std::vector<Windows::WindowData>{});

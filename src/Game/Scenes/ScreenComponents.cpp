@@ -5,6 +5,11 @@
 
 #include "Game/Improved/Data/ImprovedBonusType.h"
 #include "Game/Improved/Data/ImprovedMetricConfig.h"
+#include "Game/Purchasing/Offers/Common/StartingOfferCreator.h"
+#include "Game/Purchasing/UI/ChestRewardWindow.h"
+#include "Game/Purchasing/UI/InGameStoreWindow.h"
+#include "Game/Purchasing/UI/ManagersWindow.h"
+#include "Game/Purchasing/UI/StoreOfferItems.h"
 #include "Game/Scenes/HudComponents.h"
 #include "Game/Scenes/ScreenPreview.h"
 #include "Game/Tutorial/Dialog/BigDialog.h"
@@ -13,6 +18,11 @@
 #include "Game/UI/Buttons/ConditionBuyButton.h"
 #include "Game/UI/Buttons/ImprovedUpgradeButton.h"
 #include "Game/UI/Buttons/PressedImprovedUpgradeButton.h"
+#include "Game/UI/OfflineEarningsOffer.h"
+#include "Game/UI/RateGameObserver.h"
+#include "Game/UI/Windows/Bonuses/AdBonusWindows.h"
+#include "Game/UI/Windows/Offline/OfflineEarningsWindow.h"
+#include "Game/UI/Windows/Rate/RateGameWindow.h"
 #include "Game/UI/Windows/Rooms/BonusContentTab.h"
 #include "Game/UI/Windows/Rooms/BonusImprovedItem.h"
 #include "Game/UI/Windows/Rooms/FlowDisplay.h"
@@ -20,6 +30,9 @@
 #include "Game/UI/Windows/Rooms/RoomEnergyCostsDisplay.h"
 #include "Game/UI/Windows/Rooms/RoomMetricsDisplay.h"
 #include "Game/UI/Windows/Rooms/RoomProfitDisplay.h"
+#include "Kelbo/Ads/UI/AdsButtonsState.h"
+#include "Kelbo/InAppPurchasing/KelboIAPListener.h"
+#include "Kelbo/InAppPurchasing/PurchaseButton.h"
 #include "Kelbo/Initialization/IThreadInitiation.h"
 #include "Kelbo/Localization/Localization.h"
 #include "Kelbo/Localization/Localized/FormattedLocalizedTmp.h"
@@ -27,12 +40,18 @@
 #include "Kelbo/Localization/MobileLanguageDeterminant.h"
 #include "Kelbo/Progress/ImageFillProgressBar.h"
 #include "Kelbo/Purchased/ConditionDoubleBuyButton.h"
+#include "Kelbo/Purchased/FreePurchaseButton.h"
+#include "Kelbo/Purchased/IntBuyButton.h"
 #include "Kelbo/Switches/Common/Switch.h"
 #include "Kelbo/Switches/Toggles/ButtonActivityToggle.h"
 #include "Kelbo/Switches/Toggles/EntitiesActivityToggle.h"
 #include "Kelbo/Switches/Toggles/GraphicColorToggle.h"
+#include "Kelbo/Time/Timer/UI/TimerTimeDisplay.h"
+#include "Kelbo/UI/Movable/MovableSideUIAxisX.h"
 #include "Kelbo/UI/Tabs/SwitchableTabItem.h"
 #include "Kelbo/UI/Tabs/SwitchableTabs.h"
+#include "Kelbo/UI/Windows/Animations/InstantWindowAnimation.h"
+#include "Kelbo/UI/Windows/Window.h"
 
 namespace Game::Scenes {
 namespace {
@@ -195,6 +214,224 @@ void RegisterRoomScreens(Engine::ComponentRegistry& r) {
         .Field("parentItems", &BonusContentTab::SetParentItems);
 }
 
+// The fields every window takes: the buttons that close it.
+template <class T>
+Engine::ComponentType<T> WindowFields(Engine::ComponentType<T> t) {
+    t.Field("closeButtons",
+            [](T& w, const Engine::FieldReader& f) { w.SetCloseButtons(f.Read<std::vector<Engine::Button*>>()); });
+    return t;
+}
+
+void RegisterWindowParts(Engine::ComponentRegistry& r) {
+    // The watch-ad button: one panel per look (an ad, a coupon, free once ads are removed).
+    using Kelbo::Ads::UI::AdsButtonsState;
+    auto looks = [](AdsButtonsState& a, const Engine::FieldReader& f, Engine::GameObject* AdsButtonsState::Looks::*m) {
+        AdsButtonsState::Looks l = a.CurrentLooks();
+        l.*m = f.Read<Engine::GameObject*>();
+        a.SetLooks(l);
+    };
+    r.Register<AdsButtonsState>(
+         "AdsButtonsState",
+         [](Engine::GameObject& o) { return o.AddComponent<AdsButtonsState>(AdsButtonsState::Looks{}, nullptr); })
+        .Field("watchButton", &AdsButtonsState::SetWatchButton)
+        .Field("adsPanel", [looks](AdsButtonsState& a,
+                                   const Engine::FieldReader& f) { looks(a, f, &AdsButtonsState::Looks::adsPanel); })
+        .Field("couponsPanel",
+               [looks](AdsButtonsState& a, const Engine::FieldReader& f) {
+                   looks(a, f, &AdsButtonsState::Looks::couponsPanel);
+               })
+        .Field("freeAdsPanel", [looks](AdsButtonsState& a, const Engine::FieldReader& f) {
+            looks(a, f, &AdsButtonsState::Looks::freeAdsPanel);
+        });
+    r.Register<Kelbo::Purchased::IntBuyButton>(
+         "IntBuyButton",
+         [](Engine::GameObject& o) { return o.AddComponent<Kelbo::Purchased::IntBuyButton>(nullptr, nullptr); })
+        .Field("button", &Kelbo::Purchased::IntBuyButton::SetButton)
+        .Field("priceText", &Kelbo::Purchased::IntBuyButton::SetPriceTmp);
+}
+
+void RegisterOfferScreens(Engine::ComponentRegistry& r) {
+    using namespace Game::UI;
+    using namespace Game::UI::Windows;
+    r.Register<Game::Purchasing::Offers::Common::StartingOfferCreator>("StartingOfferCreator")
+        .Field("queueOffers",
+               [](Game::Purchasing::Offers::Common::StartingOfferCreator& c, const Engine::FieldReader& f) {
+                   c.SetQueueOffers(f.Read<std::vector<Game::Purchasing::Offers::Common::OfferMaker*>>());
+               });
+    WindowFields(r.Register<OfflineEarningsWindow>("OfflineEarningsWindow"))
+        .Field("moneyDisplay", &OfflineEarningsWindow::SetMoneyDisplay)
+        .Field("currentTime", &OfflineEarningsWindow::SetCurrentTime)
+        .Field("maximumTime", &OfflineEarningsWindow::SetMaximumTime)
+        .Field("progressBar", &OfflineEarningsWindow::SetProgressBar)
+        .Field("adsWatching", &OfflineEarningsWindow::SetAdsWatching)
+        .Field("buyButton", &OfflineEarningsWindow::SetBuyButton)
+        .Field("price", &OfflineEarningsWindow::SetPrice);
+    r.Register<OfflineEarningsOffer>("OfflineEarningsOffer")
+        .Field("offlineEarningsWindow", &OfflineEarningsOffer::SetOfflineEarningsWindow);
+    WindowFields(r.Register<RateGameWindow>("RateGameWindow"))
+        .Field("rateGameButton", &RateGameWindow::SetRateGameButton)
+        .Field("gemsDisplay", &RateGameWindow::SetGemsDisplay)
+        .Field("bonusMoneyDisplay", &RateGameWindow::SetBonusMoneyDisplay)
+        .Field("gemsCount", &RateGameWindow::SetGemsCount)
+        .Field("bonusMoneySecondsCount", &RateGameWindow::SetBonusMoneySecondsCount)
+        .Field("url", &RateGameWindow::SetUrl);
+    r.Register<RateGameObserver>("RateGameObserver")
+        .Field("rateGameWindow", &RateGameObserver::SetRateGameWindow)
+        .Field("targetRooms", &RateGameObserver::SetTargetRooms);
+}
+
+void RegisterStoreScreens(Engine::ComponentRegistry& r) {
+    using namespace Game::Purchasing::UI;
+    using Kelbo::InAppPurchasing::PurchaseButton;
+    r.Register<Kelbo::InAppPurchasing::KelboIAPListener>("KelboIAPListener");
+    r.Register<PurchaseButton>("PurchaseButton")
+        .Field("productId", &PurchaseButton::SetProductId)
+        .Field("priceDisplay", [](PurchaseButton& b, const Engine::FieldReader& f) {
+            b.SetPriceDisplay(f.Read<Kelbo::Localization::Localized::FormattedLocalizedTmp*>());
+        });
+    r.Register<Kelbo::Purchased::FreePurchaseButton>("FreePurchaseButton", [](Engine::GameObject& o) {
+         return o.AddComponent<Kelbo::Purchased::FreePurchaseButton>(nullptr);
+     }).Field("button", &Kelbo::Purchased::FreePurchaseButton::SetButton);
+    using Kelbo::Time::TimeFormat;
+    using Kelbo::Time::Timer::UI::TimerTimeDisplay;
+    r.RegisterEnum<TimeFormat>({{"OnlyMinutes", TimeFormat::OnlyMinutes},
+                                {"TwoValuesWithText", TimeFormat::TwoValuesWithText},
+                                {"UpToTwoValuesWithText", TimeFormat::UpToTwoValuesWithText},
+                                {"MinutesWithText", TimeFormat::MinutesWithText}});
+    r.Register<Kelbo::Time::Timer::UI::TimerDisplay>("TimerDisplay");
+    r.Register<TimerTimeDisplay>("TimerTimeDisplay",
+                                 [](Engine::GameObject& o) {
+                                     return o.AddComponent<TimerTimeDisplay>(nullptr, nullptr,
+                                                                             TimeFormat::TwoValuesWithText);
+                                 })
+        .Field("timerDisplay", &TimerTimeDisplay::SetTimerDisplay)
+        .Field("timerRenderer", &TimerTimeDisplay::SetTimerRenderer)
+        .Field("timeFormatType", &TimerTimeDisplay::SetTimeFormatType);
+    using Kelbo::UI::Movable::MovableSideUIAxisX;
+    r.RegisterEnum<MovableSideUIAxisX::MoveType>(
+        {{"Left", MovableSideUIAxisX::MoveType::Left}, {"Right", MovableSideUIAxisX::MoveType::Right}});
+    r.Register<MovableSideUIAxisX>("MovableSideUIAxisX",
+                                   [](Engine::GameObject& o) {
+                                       return o.AddComponent<MovableSideUIAxisX>(
+                                           Engine::RectOf(&o), MovableSideUIAxisX::MoveType::Right, true);
+                                   })
+        .Field("sideUI", &MovableSideUIAxisX::SetSideUI)
+        .Field("moveType", &MovableSideUIAxisX::SetMoveType)
+        .Field("alwaysActive", &MovableSideUIAxisX::SetAlwaysActive)
+        .Field("moveTime", &MovableSideUIAxisX::SetMoveTime);
+
+    r.Register<FreeChestItem>("FreeChestItem")
+        .Field("icon", &FreeChestItem::SetIcon)
+        .Field("name", &FreeChestItem::SetName)
+        .Field("hasKeysSwitch", &FreeChestItem::SetHasKeysSwitch)
+        .Field("adsAvailableSwitch", &FreeChestItem::SetAdsAvailableSwitch)
+        .Field("pauseTimerDisplay", &FreeChestItem::SetPauseTimerDisplay)
+        .Field("adsWatching", &FreeChestItem::SetAdsWatching)
+        .Field("keyPurchaseButton", &FreeChestItem::SetKeyPurchaseButton);
+    r.Register<ChestOfferItem>("ChestOfferItem")
+        .Field("icon", &ChestOfferItem::SetIcon)
+        .Field("rewardDisplay", &ChestOfferItem::SetRewardDisplay)
+        .Field("purchaseButton", &ChestOfferItem::SetPurchaseButton);
+    r.Register<SingleOfferItem>("SingleOfferItem")
+        .Field("icon", &SingleOfferItem::SetIcon)
+        .Field("rewardDisplay", &SingleOfferItem::SetRewardDisplay)
+        .Field("purchaseButton", &SingleOfferItem::SetPurchaseButton);
+    r.Register<DisableAdsOfferItem>("DisableAdsOfferItem")
+        .Field("purchaseButton", &DisableAdsOfferItem::SetPurchaseButton);
+    r.Register<ManagerOfferItem>("ManagerOfferItem")
+        .Field("nameDisplay", &ManagerOfferItem::SetNameDisplay)
+        .Field("icon", &ManagerOfferItem::SetIcon)
+        .Field("purchaseButton", &ManagerOfferItem::SetPurchaseButton)
+        .Field("airportProfitDisplay", &ManagerOfferItem::SetAirportProfitDisplay)
+        .Field("offlineEarningsDisplay", &ManagerOfferItem::SetOfflineEarningsDisplay)
+        .Field("specialBonusDisplay", &ManagerOfferItem::SetSpecialBonusDisplay);
+    r.Register<FreeChestKeysChecker>("FreeChestKeysChecker").Field("market", &FreeChestKeysChecker::SetMarket);
+    r.Register<ChestOfferSetItem>("ChestOfferSetItem")
+        .Field("headDisplay", &ChestOfferSetItem::SetHeadDisplay)
+        .Field("freeChestItem", &ChestOfferSetItem::SetFreeChestItem)
+        .Field("chestOfferItemTemplate", &ChestOfferSetItem::SetChestOfferItemTemplate)
+        .Field("parentItems", &ChestOfferSetItem::SetParentItems);
+    r.Register<SingleOfferSetItem>("SingleOfferSetItem")
+        .Field("headDisplay", &SingleOfferSetItem::SetHeadDisplay)
+        .Field("singleOfferItemTemplate", &SingleOfferSetItem::SetSingleOfferItemTemplate)
+        .Field("parentItems", &SingleOfferSetItem::SetParentItems);
+    r.Register<SpecialOfferSetItem>("SpecialOfferSetItem")
+        .Field("rectContent", &SpecialOfferSetItem::SetRectContent)
+        .Field("disableAdsOfferItemTemplate", &SpecialOfferSetItem::SetDisableAdsOfferItemTemplate)
+        .Field("parentItems", &SpecialOfferSetItem::SetParentItems);
+    r.Register<ManagerOfferSetItem>("ManagerOfferSetItem")
+        .Field("rectContent", &ManagerOfferSetItem::SetRectContent)
+        .Field("managerOfferItemTemplate", &ManagerOfferSetItem::SetManagerOfferItemTemplate)
+        .Field("parentItems", &ManagerOfferSetItem::SetParentItems);
+    WindowFields(r.Register<InGameStoreWindow>("InGameStoreWindow"))
+        .Field("parentItems", &InGameStoreWindow::SetParentItems)
+        .Field("chestOfferSetItem", &InGameStoreWindow::SetChestOfferSetItem)
+        .Field("specialOfferSetItem", &InGameStoreWindow::SetSpecialOfferSetItem)
+        .Field("gemsOfferSetItem", &InGameStoreWindow::SetGemsOfferSetItem)
+        .Field("managerOfferSetItem", &InGameStoreWindow::SetManagerOfferSetItem);
+
+    r.Register<ChestRewardItem>("ChestRewardItem")
+        .Field("icon", &ChestRewardItem::SetIcon)
+        .Field("nameDisplay", &ChestRewardItem::SetNameDisplay)
+        .Field("blueprintsCountDisplay", &ChestRewardItem::SetBlueprintsCountDisplay)
+        .Field("frame", &ChestRewardItem::SetFrame)
+        .Field("background", &ChestRewardItem::SetBackground)
+        .Field("blueprintsPanel", &ChestRewardItem::SetBlueprintsPanel);
+    r.Register<RewardCompensationItem>("RewardCompensationItem")
+        .Field("gemsCountDisplay", &RewardCompensationItem::SetGemsCountDisplay);
+    WindowFields(r.Register<ChestRewardWindow>("ChestRewardWindow"))
+        .Field("chestRewardItemTemplate", &ChestRewardWindow::SetChestRewardItemTemplate)
+        .Field("reputationItemTemplate", &ChestRewardWindow::SetReputationItemTemplate)
+        .Field("compensationItemTemplate", &ChestRewardWindow::SetCompensationItemTemplate)
+        .Field("parentItems", &ChestRewardWindow::SetParentItems)
+        .Field("continuePanel", &ChestRewardWindow::SetContinuePanel);
+    WindowFields(r.Register<NotEnoughGemsWindow>("NotEnoughGemsWindow"))
+        .Field("icon", &NotEnoughGemsWindow::SetIcon)
+        .Field("rewardDisplay", &NotEnoughGemsWindow::SetRewardDisplay)
+        .Field("purchaseButton", &NotEnoughGemsWindow::SetPurchaseButton);
+    r.Register<NotEnoughGemsSelector>("NotEnoughGemsSelector")
+        .Field("notEnoughGemsWindow", &NotEnoughGemsSelector::SetNotEnoughGemsWindow);
+
+    r.Register<ManagerItem>("ManagerItem")
+        .Field("nameDisplay", &ManagerItem::SetNameDisplay)
+        .Field("icon", &ManagerItem::SetIcon)
+        .Field("purchasedSwitch", &ManagerItem::SetPurchasedSwitch)
+        .Field("purchaseButton", &ManagerItem::SetPurchaseButton)
+        .Field("profitDisplay", &ManagerItem::SetProfitDisplay)
+        .Field("offlineEarningsDisplay", &ManagerItem::SetOfflineEarningsDisplay)
+        .Field("specialBonusDisplay", &ManagerItem::SetSpecialBonusDisplay);
+    r.Register<ManagersDisplay>("ManagersDisplay")
+        .Field("managerItemTemplate", &ManagersDisplay::SetManagerItemTemplate)
+        .Field("parentItems", &ManagersDisplay::SetParentItems);
+    r.Register<ManagersMetricsDisplay>("ManagersMetricsDisplay")
+        .Field("profitDisplay", &ManagersMetricsDisplay::SetProfitDisplay)
+        .Field("offlineEarningsDisplay", &ManagersMetricsDisplay::SetOfflineEarningsDisplay);
+    WindowFields(r.Register<ManagersWindow>("ManagersWindow"))
+        .Field("metricsDisplay", &ManagersWindow::SetMetricsDisplay)
+        .Field("managersDisplay", &ManagersWindow::SetManagersDisplay);
+}
+
+void RegisterBonusScreens(Engine::ComponentRegistry& r) {
+    using namespace Game::UI::Windows;
+    WindowFields(r.Register<MoneyBonusWindow>("MoneyBonusWindow"))
+        .Field("moneyBonusDisplay", &MoneyBonusWindow::SetMoneyBonusDisplay)
+        .Field("adsWatching", &MoneyBonusWindow::SetAdsWatching);
+    r.Register<MoneyBonusOfferChecker>("MoneyBonusOfferChecker")
+        .Field("moneyBonusWindow", &MoneyBonusOfferChecker::SetMoneyBonusWindow)
+        .Field("movableSide", &MoneyBonusOfferChecker::SetMovableSide)
+        .Field("openBonusButton", &MoneyBonusOfferChecker::SetOpenBonusButton);
+    WindowFields(r.Register<TemporaryMoneyBonusWindow>("TemporaryMoneyBonusWindow"))
+        .Field("bonusDisplay", &TemporaryMoneyBonusWindow::SetBonusDisplay)
+        .Field("timerDisplay", &TemporaryMoneyBonusWindow::SetTimerDisplay)
+        .Field("activelySwitch", &TemporaryMoneyBonusWindow::SetActivelySwitch)
+        .Field("adsWatching", &TemporaryMoneyBonusWindow::SetAdsWatching);
+    r.Register<TemporaryMoneyBonusDisplay>("TemporaryMoneyBonusDisplay")
+        .Field("activeSwitch", &TemporaryMoneyBonusDisplay::SetActiveSwitch)
+        .Field("timerDisplay", &TemporaryMoneyBonusDisplay::SetTimerDisplay)
+        .Field("openButton", &TemporaryMoneyBonusDisplay::SetOpenButton)
+        .Field("window", &TemporaryMoneyBonusDisplay::SetWindow);
+}
+
 void RegisterDialog(Engine::ComponentRegistry& r) {
     using namespace Game::Tutorial::Dialog;
     r.Register<TextDialog>("TextDialog").Field("textDisplay", &TextDialog::SetTextDisplay);
@@ -220,6 +457,10 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     RegisterRoomScreens(registry);
     RegisterDialog(registry);
     RegisterHudComponents(registry);
+    RegisterWindowParts(registry);
+    RegisterOfferScreens(registry);
+    RegisterStoreScreens(registry);
+    RegisterBonusScreens(registry);
     ScreenPreview::RegisterType(registry);
 }
 

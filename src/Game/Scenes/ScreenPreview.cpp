@@ -6,6 +6,8 @@
 
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/World/WorldState.h"
+#include "Game/Purchasing/Purchases.h"
+#include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Kelbo/Initialization/Initializer.h"
 #include "engine/System/Log.h"
 
@@ -23,7 +25,13 @@ void ScreenPreview::RegisterType(Engine::ComponentRegistry& r) {
         .Field("selectedDescription", &ScreenPreview::_selectedDescription)
         .Field("selectedLevel", &ScreenPreview::_selectedLevel)
         .Field("dialog", &ScreenPreview::_dialog)
-        .Field("dialogKeys", &ScreenPreview::_dialogKeys);
+        .Field("dialogKeys", &ScreenPreview::_dialogKeys)
+        .Field("offlineWindow", &ScreenPreview::_offlineWindow)
+        .Field("rateWindow", &ScreenPreview::_rateWindow)
+        .Field("windows", [](ScreenPreview& p, const Engine::FieldReader& f) {
+            for (Kelbo::UI::Windows::Window* w : f.Read<std::vector<Kelbo::UI::Windows::Window*>>())
+                p._windows.emplace_back(w);
+        });
 }
 
 void ScreenPreview::Awake() {
@@ -51,6 +59,34 @@ bool ScreenPreview::Open() {
         dialog->Show({Game::Tutorial::Dialog::DialogType::AlwaysOpen, _dialogKeys});
         return true;
     }
+    if (_request == "offline") return OpenOffline();
+    if (_request == "rate") {
+        auto* window = _rateWindow.Get();
+        if (window) window->Open();
+        return window != nullptr;
+    }
+    if (_request == "chest") {
+        Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
+        if (!info || !info->Purchases()) return false;
+        info->Purchases()->Chests().FreeTrainChest().Purchase(1);
+        return true;
+    }
+    if (_request == "gems") {
+        // A spend of 60 gems more than held, as a chest pack bought without them.
+        Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
+        if (!info || !info->World()) return false;
+        auto& gems = info->World()->Currency().Gems();
+        gems.TrySpend(gems.Value() + 60);
+        return true;
+    }
+    if (_request.starts_with("window:")) {
+        for (const auto& ref : _windows)
+            if (Kelbo::UI::Windows::Window* window = ref.Get();
+                window && window->gameObject().Name() == _request.substr(7)) {
+                window->Open();
+                return true;
+            }
+    }
     if (_request.starts_with("room:")) {
         const std::string rest = _request.substr(5);
         const bool bonus = rest.ends_with(":bonus");
@@ -59,8 +95,25 @@ bool ScreenPreview::Open() {
         const long value = std::strtol(id.c_str(), &end, 10);
         if (!id.empty() && end && *end == '\0') return OpenRoom(static_cast<int>(value), bonus);
     }
-    Engine::Log::Error("screen preview: '", _request, "' names no screen (room:<id>, room:<id>:bonus or dialog)");
+    Engine::Log::Error(
+        "screen preview: '", _request,
+        "' names no screen (room:<id>, room:<id>:bonus, dialog, offline, rate, chest, gems or window:<name>)");
     return false;
+}
+
+// An hour away, paid as the offer would pay it.
+bool ScreenPreview::OpenOffline() {
+    auto* window = _offlineWindow.Get();
+    Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
+    auto* accrual = Game::Purchasing::Reward::RewardAccrual::Instance();
+    const Game::Purchasing::IProfitCalculator* calculator = accrual ? accrual->MoneyProfitCalculator() : nullptr;
+    if (!window || !info || !info->OfflineEarnings() || !calculator) {
+        Engine::Log::Error("screen preview: no offline earnings window or no game state");
+        return false;
+    }
+    const double seconds = info->OfflineEarnings()->Time();
+    window->Open(seconds / 60.0, calculator->Calculate(info->OfflineEarnings()->Multiplier() * seconds / 60.0));
+    return true;
 }
 
 bool ScreenPreview::OpenRoom(int id, bool bonusTab) {

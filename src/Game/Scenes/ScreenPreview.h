@@ -1,7 +1,10 @@
 // A development aid: opens a screen of the interface file on a room of the running game when the environment
 // names one, so its look can be checked before the windows that open it exist. STATION_SCREEN_PREVIEW:
-// "room:<id>" (the room window's upgrades tab), "room:<id>:bonus" (its bonus items tab) or "dialog" (the dialog
-// box typing its preview series). Unset, it does nothing.
+// "room:<id>" (the room window's upgrades tab), "room:<id>:bonus" (its bonus items tab), "dialog" (the dialog
+// box typing its preview series), "offline" (the offline earnings of an hour away), "rate" (the rate-the-game
+// window), "chest" (a chest opened with a key: the rewards window), "gems" (a spend of gems that fails: the gem
+// shortage pop-up) or "window:<name>" (one of the windows listed,
+// by its object's name, such as "window:StoreWindow"). Unset, it does nothing.
 #pragma once
 
 #include <string>
@@ -9,6 +12,8 @@
 
 #include "Game/Tutorial/Dialog/BigDialog.h"
 #include "Game/UI/Buttons/ImprovedUpgradeButton.h"
+#include "Game/UI/Windows/Offline/OfflineEarningsWindow.h"
+#include "Game/UI/Windows/Rate/RateGameWindow.h"
 #include "Game/UI/Windows/Rooms/BonusContentTab.h"
 #include "Game/UI/Windows/Rooms/RoomMetricsDisplay.h"
 #include "Kelbo/Localization/Localized/FormattedLocalizedTmp.h"
@@ -38,6 +43,7 @@ public:
 
 private:
     bool OpenRoom(int id, bool bonusTab);
+    bool OpenOffline();
 
     std::string _request;
     Engine::Ref<Engine::GameObject> _roomWindow;
@@ -51,6 +57,9 @@ private:
     Engine::Ref<Kelbo::Localization::Localized::FormattedLocalizedTmp> _selectedLevel;
     Engine::Ref<Game::Tutorial::Dialog::BigDialog> _dialog;
     std::vector<std::string> _dialogKeys;
+    Engine::Ref<Game::UI::Windows::OfflineEarningsWindow> _offlineWindow;
+    Engine::Ref<Game::UI::Windows::RateGameWindow> _rateWindow;
+    std::vector<Engine::Ref<Kelbo::UI::Windows::Window>> _windows;
     bool _isBonusTabReady = false;
     Engine::ScopedConnection<> _initialized;
     Engine::ScopedConnection<int> _levelChanged;

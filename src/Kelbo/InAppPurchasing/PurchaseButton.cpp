@@ -48,7 +48,8 @@ void PurchaseButton::ShowPrice(const std::string& price) {
 }
 
 void PurchaseButton::OnClick() {
-    if (_productId.empty()) return;
+    // A switched-off purchase button sells nothing (a manager already bought).
+    if (_productId.empty() || !IsActiveAndEnabled()) return;
     // A second click while the store is still answering would buy twice and take one answer for both.
     if (_isPurchasing) return;
     KelboIAPListener* listener = KelboIAPListener::Instance();

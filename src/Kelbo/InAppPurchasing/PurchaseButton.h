@@ -1,4 +1,4 @@
-// A store product's button: shows the price the store gives and raises Purchased once the store confirms
+// A store product's button: shows the price the listener gives and raises Purchased once the listener completes
 // the purchase of this button's product.
 #pragma once
 
@@ -25,6 +25,8 @@ public:
     Engine::Event<> Purchased;
 
     const std::string& ProductId() const { return _productId; }
+    // Scene data: the pattern the price is shown in.
+    void SetPriceDisplay(Localization::Localized::FormattedLocalizedTmp* display) { _priceDisplay = display; }
     void SetProductId(const std::string& productId);
     // True from a click until the store answers for the product clicked.
     bool IsPurchasing() const { return _isPurchasing; }
@@ -48,7 +50,7 @@ private:
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<KelboIAPListener> _priceListener;     // waited on for its Initialized
     Engine::Ref<KelboIAPListener> _purchaseListener;  // waited on for the purchase's answer
-    std::string _purchasingId;  // the product of the purchase waiting for its answer
+    std::string _purchasingId;                        // the product of the purchase waiting for its answer
     bool _isPurchasing = false;
 };
 

@@ -28,6 +28,9 @@ public:
           _isRenderTotalCurrency(isRenderTotalCurrency) {}
 
     Engine::Sink<>& Purchased() override { return _purchased; }
+    // Scene data, given before the first enabling.
+    void SetButton(Engine::Button* button) { _button = button; }
+    void SetPriceTmp(Engine::Text* priceTmp) { _priceTmp = priceTmp; }
     // Bound before the first enabling; a binding swapped while enabled is followed from then on.
     IntBuyButton& SetCurrency(Common::Currency::ICurrency<int>* currency);
     // Follows a price object that is not owned.

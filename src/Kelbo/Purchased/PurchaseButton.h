@@ -12,6 +12,8 @@ class PurchaseButton : public Engine::Component, public virtual IPurchase<> {
 public:
     explicit PurchaseButton(Engine::Button* button) : _button(button) {}
 
+    // Scene data, given before the component is created.
+    void SetButton(Engine::Button* button) { _button = button; }
     // What a click does; it decides on its own whether anything is bought.
     virtual void Purchase() = 0;
 

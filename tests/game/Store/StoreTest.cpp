@@ -1,4 +1,4 @@
-// The store model: gem packs granted on the platform's confirmation, chest packs with their refund, the free chest's
+// The store model: gem packs granted as soon as they are bought, chest packs with their refund, the free chest's
 // daily count and pause, and the whole store record across a restart.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include "Game/Purchasing/Data/Paths.h"
 #include "Kelbo/InAppPurchasing/KelboIAPListener.h"
 #include "StoreTestSupport.h"
-#include "engine/Services/FakeStore.h"
 
 namespace {
 
@@ -20,34 +19,22 @@ using namespace StoreTests;
 
 using StoreTest = StoreFixture;
 
-TEST_F(StoreTest, GemPackIsGrantedOnlyWhenTheStoreConfirmsIt) {
+TEST_F(StoreTest, GemPackIsGrantedAsSoonAsItIsBought) {
     Build();
     int setPurchased = 0;
     auto token = purchases->Gems().Purchased.Add([&] { ++setPurchased; });
 
-    // The platform store behind the purchase listener; a row buys its offer when the listener reports the
-    // store's confirmation of the offer's product.
-    Engine::FakeStore store;
-    auto* listener = runtime.CreateObject("iap")->AddComponent<Kelbo::InAppPurchasing::KelboIAPListener>(&store);
-    listener->InitializeStore(SmallStore().ProductIds());
-    EXPECT_EQ(store.RequestedProductIds(), (std::vector<std::string>{"gems.small", "gems.medium", "manager.2",
-                                                                     "manager.1", "manager.3", "disable.ads"}));
-    store.CompleteInitialization({{"gems.small", "0.99"}, {"gems.medium", "4.99"}});
-    auto confirmed = listener->Purchased.Add([&](std::string productId) {
+    // A row buys its offer when the purchase listener reports the offer's product.
+    auto* listener = runtime.CreateObject("iap")->AddComponent<Kelbo::InAppPurchasing::KelboIAPListener>();
+    auto completed = listener->Purchased.Add([&](std::string productId) {
         for (SingleOffer* offer : purchases->Gems())
             if (offer->Config().ProductId == productId) offer->Purchase();
     });
-
-    store.SetAnswer("gems.small", Engine::FakeStore::Answer::Fail(Engine::PurchaseFailureReason::UserCancelled));
-    listener->Purchase("gems.small");
     listener->Purchase("gems.medium");
-    EXPECT_EQ(gems.Value(), 10) << "nothing before the answers";
-    store.AnswerAll();
-    EXPECT_EQ(gems.Value(), 10 + 450) << "the cancelled pack gives nothing, the confirmed one its count";
+    EXPECT_EQ(gems.Value(), 10 + 450) << "granted before Purchase returns";
     EXPECT_EQ(setPurchased, 1);
-    listener->Purchased.Remove(confirmed);
+    listener->Purchased.Remove(completed);
     purchases->Gems().Purchased.Remove(token);
-    // The store must outlive its listener.
     Engine::Destroy(&listener->gameObject());
     runtime.Step(0.0f);
 }

@@ -20,11 +20,21 @@ AdsButtonsState::AdsButtonsState(const Looks& looks, Engine::Button* watchButton
       _freeAdsDescription(looks.freeAdsDescription),
       _watchButton(watchButton) {}
 
+void AdsButtonsState::SetLooks(const Looks& looks) {
+    _adsPanel = looks.adsPanel;
+    _couponsPanel = looks.couponsPanel;
+    _freeAdsPanel = looks.freeAdsPanel;
+    _adsDescription = looks.adsDescription;
+    _couponsDescription = looks.couponsDescription;
+    _freeAdsDescription = looks.freeAdsDescription;
+}
+
 void AdsButtonsState::Awake() {
     _disabledAds = DisabledAds::Instance();
     _adsCoupons = _disabledAds ? &_disabledAds->AdsCoupons() : nullptr;
     _advertisements = Kelbo::Ads::Advertisements::Instance();
-    if (!_disabledAds) Engine::Log::Warning("[AdsButtonsState] '", gameObject().Name(), "' is created before ad removal exists");
+    if (!_disabledAds)
+        Engine::Log::Warning("[AdsButtonsState] '", gameObject().Name(), "' is created before ad removal exists");
     if (auto* button = _watchButton.Get()) button->onClick.Add(this, &AdsButtonsState::WatchAds);
 }
 
@@ -55,7 +65,9 @@ void AdsButtonsState::OnDisable() {
     _availableChanged.Reset();
 }
 
-void AdsButtonsState::OnAvailableChanged(bool) { UpdatePanels(); }
+void AdsButtonsState::OnAvailableChanged(bool) {
+    UpdatePanels();
+}
 
 void AdsButtonsState::WatchAds() {
     Kelbo::Ads::Disabling::AdsCoupons* coupons = LiveDisabledAds() ? _adsCoupons : nullptr;

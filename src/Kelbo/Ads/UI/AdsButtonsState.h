@@ -39,6 +39,13 @@ public:
     AdsButtonsState(const Looks& looks, Engine::Button* watchButton);
 
     Engine::Sink<bool>& Watched() override { return _watched; }
+    // Scene data, given before the button is first shown.
+    void SetLooks(const Looks& looks);
+    Looks CurrentLooks() const {
+        return {_adsPanel.Get(),       _couponsPanel.Get(),       _freeAdsPanel.Get(),
+                _adsDescription.Get(), _couponsDescription.Get(), _freeAdsDescription.Get()};
+    }
+    void SetWatchButton(Engine::Button* watchButton) { _watchButton = watchButton; }
 
     // Each press ends in one Watched, except when no rewarded ad is watched to the end.
     void WatchAds();

@@ -15,6 +15,9 @@ public:
     MovableSideUI(Engine::RectTransform* sideUI, int offset, float moveTime)
         : _sideUI(sideUI), _offset(offset), _moveTime(moveTime) {}
 
+    // Scene data, given before the component is created.
+    void SetSideUI(Engine::RectTransform* sideUI) { _sideUI = sideUI; }
+    void SetMoveTime(float moveTime) { _moveTime = moveTime; }
     virtual void Show(std::function<void()> callback) = 0;
     virtual void Hide(std::function<void()> callback) = 0;
 

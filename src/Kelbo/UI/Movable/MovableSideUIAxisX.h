@@ -15,6 +15,9 @@ public:
                        float moveTime = 0.175f, int offset = 0)
         : MovableSideUI(sideUI, offset, moveTime), _moveType(moveType), _isAlwaysActive(isAlwaysActive) {}
 
+    // Scene data, given before the component is created.
+    void SetMoveType(MoveType moveType) { _moveType = moveType; }
+    void SetAlwaysActive(bool isAlwaysActive) { _isAlwaysActive = isAlwaysActive; }
     // Shown X 0; hidden X + width for Left, - width for Right.
     void Awake() override;
 

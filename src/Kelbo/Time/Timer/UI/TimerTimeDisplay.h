@@ -15,6 +15,11 @@ public:
                      TimeFormat timeFormatType)
         : _timerDisplay(timerDisplay), _timerRenderer(timerRenderer), _timeFormatType(timeFormatType) {}
 
+    // Scene data, given before the display is first shown.
+    void SetTimerDisplay(TimerDisplay* d) { _timerDisplay = d; }
+    void SetTimerRenderer(Kelbo::Localization::Localized::Localized* r) { _timerRenderer = r; }
+    void SetTimeFormatType(TimeFormat format) { _timeFormatType = format; }
+
     // Follows the timer the display holds now; nothing is shown until its first tick.
     void OnEnable() override;
     void OnDisable() override;
