@@ -67,9 +67,11 @@ Engine::Json Summary(Engine::Runtime& runtime) {
     }
     if (auto* served = runtime.FindFirstObjectOfType<Game::GameWorld::ServedVisitorsHandler>())
         j["visitorsServed"] = served->ServedCount();
-    // Buses that left and the ticket money paid into money since the world started.
-    if (auto* points = runtime.FindFirstObjectOfType<Game::GameWorld::Departure::DeptPoints>())
+    // Buses that left, the passengers they carried and the ticket money paid into money since the world started.
+    if (auto* points = runtime.FindFirstObjectOfType<Game::GameWorld::Departure::DeptPoints>()) {
         j["departuresMade"] = points->DeparturesMade();
+        j["passengersCarried"] = points->PassengersCarried();
+    }
     if (auto* tickets = runtime.FindFirstObjectOfType<Game::Acruals::TicketsAccrual>())
         j["ticketMoneyPaid"] = tickets->TotalPaid();
     return j;

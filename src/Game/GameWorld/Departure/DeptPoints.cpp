@@ -33,8 +33,9 @@ void DeptPoints::Init(Core::World::WorldState& world) {
     }
 }
 
-void DeptPoints::OnPointSent(int /*passengers*/, double profit) {
+void DeptPoints::OnPointSent(int passengers, double profit) {
     ++_departures;
+    _passengers += passengers;
     _ticketProfit += profit;
 }
 

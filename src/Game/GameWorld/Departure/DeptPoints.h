@@ -27,8 +27,10 @@ public:
     std::vector<DeptPoint*>::const_iterator begin() const { return _points.begin(); }
     std::vector<DeptPoint*>::const_iterator end() const { return _points.end(); }
 
-    // Departures made and ticket profit reported since the scene started, for the run's summary.
+    // Departures made, passengers they carried and ticket profit reported since the scene started, for the run's
+    // summary.
     int DeparturesMade() const { return _departures; }
+    int PassengersCarried() const { return _passengers; }
     double TicketProfitReported() const { return _ticketProfit; }
 
 private:
@@ -36,6 +38,7 @@ private:
 
     std::vector<DeptPoint*> _points;
     int _departures = 0;
+    int _passengers = 0;
     double _ticketProfit = 0.0;
     std::vector<Engine::ScopedConnection<int, double>> _pointSent;
 };
