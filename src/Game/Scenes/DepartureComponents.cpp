@@ -27,6 +27,7 @@
 #include "Game/GameWorld/Fillable/FillableEntityDisplay.h"
 #include "Game/GameWorld/Fillable/FillableEntitySelector.h"
 #include "Game/GameWorld/Rooms/Content/RoomContent.h"
+#include "Game/GameWorld/Rooms/Content/StandartRoomContent.h"
 #include "Game/Interaction/Common/InteractionPlace.h"
 #include "Game/Particles/MoneyParticle.h"
 #include "Kelbo/Common/Selectable/SelectableBehaviour.h"
@@ -117,7 +118,17 @@ void RegisterDepartures(Engine::ComponentRegistry& r) {
         .Field("activeBus", &Route::SetActiveBus)
         .Field("boardingPlace", &Route::SetBoardingPlace)
         .Check([](const Route& c) {
-            return First(Missing("activeBus", c.Bus(), "the route's bus handling (an ActiveBus)"),
+            // A route takes its passengers out of these contents when it calls them; a content holding places
+            // that cannot give a visitor back would fail inside the world clock's event instead.
+            auto givesBack = [](const char* field, const GameWorld::Rooms::Content::RoomContent* room) -> Fault {
+                const auto* content = dynamic_cast<const GameWorld::Rooms::Content::StandartRoomContent*>(room);
+                if (content && !content->CanGiveVisitorsBack())
+                    return ComponentFault{field, "holds places that cannot give a visitor back (inspection places)"};
+                return std::nullopt;
+            };
+            return First(givesBack("generalWaitingRoom", c.GeneralWaitingRoom()),
+                         givesBack("waitingRoom", c.WaitingRoom()),
+                         Missing("activeBus", c.Bus(), "the route's bus handling (an ActiveBus)"),
                          Missing("boardingPlace", c.Boarding(), "the route's platform (a BoardingPlace)"));
         });
 
