@@ -165,7 +165,8 @@ void KeepMesh(Engine::Runtime& runtime) {
     }
 }
 
-// Frames in each figure; one run of the function each, since only one station may be loaded at a time.
+// Frames in each figure; one run of the function each, since only one station may be loaded at a time. With 0
+// visitors added, the figure is the station's own frame with its few visitors of the save.
 constexpr int kFrames = 120;
 
 void BM_StationFrame(benchmark::State& state) {
@@ -193,7 +194,7 @@ void BM_StationFrame(benchmark::State& state) {
         if (agent->remainingDistance() > 0) ++walking;
     state.counters["walking"] = walking;
 }
-BENCHMARK(BM_StationFrame)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StationFrame)->Arg(0)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 // The same number of agents on the station's mesh, nothing but the navigation stepping them; an agent that
 // arrives is given its next destination, as a visitor asks for its next leg.
