@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -416,6 +417,42 @@ TEST(StationWorldRun, BusesLeaveOnTheWorldClockAndTheirTicketsArePaidAtTheNextHo
     ASSERT_TRUE(line.contains("ticketMoneyPaid")) << run.out;
     EXPECT_EQ(line["departuresMade"].get<int>(), 1) << run.out;
     EXPECT_GT(line["ticketMoneyPaid"].get<double>(), 0.0) << run.out;
+}
+
+TEST(StationWorldRun, AnHourOfPlayFromASaveWhileBoardingCarriesItsPassengersAndPaysTheHour) {
+    Scratch scratch;
+    const fs::path data = scratch.Path() / "data";
+    fs::create_directories(data);
+    auto record = TutorialDoneWithACafe();
+    // Saved at 04:50, while Platform A's first route boards 25 passengers for 05:00; its tickets are paid at the
+    // next top of the hour, 06:00, 70 s in (a world minute a second).
+    record.World.WorldTime.Value =
+        Game::Core::World::WorldTime::ToStateValue(Engine::CivilTime{2024, 5, 1, 4, 50, 0, 0});
+    constexpr int kBoarded = 25;
+    auto& points = record.World.Business.DeptPoints.Content;
+    auto point = std::find_if(points.begin(), points.end(), [](const auto& p) { return p.Id == 1; });
+    if (point == points.end()) point = points.insert(points.end(), {1, true, {}});
+    auto& routes = point->Routes.Content;
+    auto route = std::find_if(routes.begin(), routes.end(), [](const auto& r) { return r.Id == 1; });
+    if (route == routes.end()) route = routes.insert(routes.end(), {1, true, 0});
+    route->IsOpen = true;
+    route->VisitorCount = kBoarded;
+    ASSERT_TRUE(Kelbo::Saving::LocalSaveLoad<Game::Core::Data::GameInfoStateData>(
+                    "saved.data.kelbo", Kelbo::Saving::FileSaveLoad(data.string()))
+                    .Save(record));
+
+    const Outcome run =
+        RunStation(scratch, {"--headless", "--seconds", "75", "--seed", "9", "--data-dir", data.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Engine::Json line = FinalLine(run.out);
+    ASSERT_TRUE(line.contains("passengersCarried")) << run.out;
+    EXPECT_EQ(line["departuresMade"].get<int>(), 1) << run.out;
+    EXPECT_EQ(line["passengersCarried"].get<int>(), kBoarded) << run.out;
+    // At least the ticket price of 5 for each passenger, paid into money with the rooms' takings and the subsidy.
+    EXPECT_GE(line["ticketMoneyPaid"].get<double>(), 5.0 * kBoarded) << run.out;
+    EXPECT_GT(line["money"].get<double>(),
+              record.World.Currency.Money.ToDouble() + line["ticketMoneyPaid"].get<double>())
+        << run.out;
 }
 
 }  // namespace
