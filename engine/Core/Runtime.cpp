@@ -273,6 +273,9 @@ void Runtime::RunUpdates(bool late) {
         if (!c || !c->started_ || !c->IsAlive()) continue;
         if (late) {
             if (!c->noLateUpdate_) c->LateUpdate();
+            // A component that overrides neither leaves the list, so a frame visits only those that update; it
+            // comes back when it is next enabled.
+            if (c->noUpdate_ && c->noLateUpdate_ && c->updateSlot_ >= 0) UnregisterUpdate(c);
         } else if (!c->noUpdate_) {
             c->Update();
         }

@@ -55,6 +55,37 @@ TEST_F(Lifecycle, ActiveObjectRunsAwakeEnableThenStartBeforeFirstUpdate) {
     EXPECT_EQ(Take(), (Log{"p.Update", "p.LateUpdate"}));
 }
 
+// One that updates, one that only updates late, one that does neither.
+class UpdateOnly : public Component {
+public:
+    void Update() override { g_log.push_back("u.Update"); }
+};
+class LateOnly : public Component {
+public:
+    void LateUpdate() override { g_log.push_back("l.LateUpdate"); }
+};
+class Quiet : public Component {};
+
+TEST_F(Lifecycle, AComponentThatNeverUpdatesLeavesTheFrameAndTheOthersKeepUpdating) {
+    GameObject* o = runtime.CreateObject("o");
+    o->AddComponent<UpdateOnly>();
+    o->AddComponent<LateOnly>();
+    auto* quiet = o->AddComponent<Quiet>();
+    EXPECT_EQ(runtime.UpdatedComponentCount(), 3u);
+    runtime.Step(0.016f);
+    EXPECT_EQ(Take(), (Log{"u.Update", "l.LateUpdate"}));
+    EXPECT_EQ(runtime.UpdatedComponentCount(), 2u);
+    // Enabled again, it is looked at once more and leaves again; the others are untouched.
+    quiet->SetEnabled(false);
+    quiet->SetEnabled(true);
+    EXPECT_EQ(runtime.UpdatedComponentCount(), 3u);
+    o->SetActive(false);
+    o->SetActive(true);
+    for (int i = 0; i < 2; ++i) runtime.Step(0.016f);
+    EXPECT_EQ(Take(), (Log{"u.Update", "l.LateUpdate", "u.Update", "l.LateUpdate"}));
+    EXPECT_EQ(runtime.UpdatedComponentCount(), 2u);
+}
+
 TEST_F(Lifecycle, ObjectCreatedInactiveWakesOnlyWhenActivated) {
     GameObject* parent = runtime.CreateObject("parent");
     parent->SetActive(false);
