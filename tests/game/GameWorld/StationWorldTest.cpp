@@ -20,6 +20,8 @@
 #include "Game/Visitors/Common/VisitorMovement.h"
 #include "Game/Visitors/VisitorCreator.h"
 #include "Game/Visitors/VisitorSender.h"
+#include "Kelbo/UI/Windows/Animations/InstantWindowAnimation.h"
+#include "Kelbo/UI/Windows/Window.h"
 #include "engine/Core/Transform.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/InputSource.h"
@@ -298,8 +300,9 @@ TEST(StationWorld, ALongRunStrandsNoVisitor) {
     EXPECT_EQ(stranded, 0);
 }
 
-// The game scene brings its own event system: without one no click ever reaches a widget of the game's screens.
-TEST(StationWorld, AClickInTheGameSceneReachesItsWidgets) {
+// The game scene brings its own event system and back-key list: without them no click ever reaches a widget of
+// the game's screens and Escape closes nothing.
+TEST(StationWorld, TheGameSceneTakesClicksAndTheBackKey) {
     StationWorld station(PlayedStation(SomeRoomsOpen()));
     auto source = std::make_shared<Engine::QueuedInputSource>();
     Engine::Input::SetSource(source);
@@ -320,6 +323,17 @@ TEST(StationWorld, AClickInTheGameSceneReachesItsWidgets) {
     source->PointerUp({270, 480});
     station.Play(0.1);
     EXPECT_EQ(clicks, 1);
+
+    Engine::GameObject* windowObject = Engine::CreateUIObject("Window", canvasObject);
+    windowObject->AddComponent<Kelbo::UI::Windows::Animations::InstantWindowAnimation>();
+    auto* window = windowObject->AddComponent<Kelbo::UI::Windows::Window>();
+    window->Open();
+    ASSERT_EQ(window->State(), Kelbo::UI::Windows::StateWindow::Open);
+    source->KeyDown(Engine::KeyCode::Escape);
+    station.Play(0.1);
+    source->KeyUp(Engine::KeyCode::Escape);
+    station.Play(0.1);
+    EXPECT_NE(window->State(), Kelbo::UI::Windows::StateWindow::Open);
 
     Engine::Input::SetSource(nullptr);
     Engine::Screen::SetSize(width, height);

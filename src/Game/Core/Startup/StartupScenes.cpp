@@ -22,6 +22,7 @@
 #include "Kelbo/UI/Windows/Animations/EmergenceWindowAnimation.h"
 #include "OnlineServices/GameServices.h"
 #include "Preloading/Preload.h"
+#include "Kelbo/UI/Windows/WindowActivity.h"
 #include "Preloading/UI/PreloadWindow.h"
 #include "engine/Input/EventSystem.h"
 #include "engine/UI/Canvas.h"
@@ -96,6 +97,8 @@ void StartupScenes::BuildPreloadScene(Engine::Scene& scene) {
 
 void StartupScenes::BuildGameScene(Engine::Scene& scene) {
     scene.CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
+    // The back key (Escape on the desktop) closes the window opened last.
+    scene.CreateObject("WindowActivity")->AddComponent<Kelbo::UI::Windows::WindowActivity>()->SetIsActive(true);
     // Listening before the initializer can finish.
     scene.CreateObject("Heartbeat")->AddComponent<HeartbeatStarter>();
     scene.CreateObject("Container")->AddComponent<GameContainer::Container>();
