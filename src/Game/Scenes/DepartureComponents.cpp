@@ -38,6 +38,7 @@
 #include "Kelbo/Animations/Common/IAnimation.h"
 #include "Game/Interaction/Wait/WaitPlace.h"
 #include "Game/Scenes/GameComponents.h"
+#include "Game/Scenes/LoadChecks.h"
 #include "Game/VehiclesWays/SingleVehicleWay.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/RectTransform.h"
@@ -51,27 +52,11 @@ namespace Game::Scenes {
 namespace {
 
 using Engine::ComponentFault;
-using Fault = std::optional<ComponentFault>;
+using LoadChecks::Fault;
 
-Fault Missing(const char* field, const void* value, const char* what) {
-    if (value) return std::nullopt;
-    return ComponentFault{field, std::string("needs ") + what};
-}
-
-template <class T>
-Fault NoneMissing(const char* field, const std::vector<T*>& items, const char* what) {
-    if (items.empty()) return ComponentFault{field, std::string("needs at least one ") + what};
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (!items[i]) return ComponentFault{std::string(field) + "[" + std::to_string(i) + "]", "is no reference"};
-    return std::nullopt;
-}
-
-template <class... Faults>
-Fault First(Faults... faults) {
-    Fault found;
-    ((found = found ? found : faults), ...);
-    return found;
-}
+using LoadChecks::First;
+using LoadChecks::Missing;
+using LoadChecks::NoneMissing;
 
 // {"path": ref, "isBackwards": false, "speed": 10, "easyType": "OutQuad"}; the path object's children are the
 // points, in order.

@@ -29,6 +29,7 @@
 #include "Game/Interaction/Wait/WaitPlace.h"
 #include "Game/Interaction/Wait/WaitPoint.h"
 #include "Game/Scenes/GameComponents.h"
+#include "Game/Scenes/LoadChecks.h"
 #include "Game/Visitors/Queue/RestQueuePoint.h"
 #include "Game/Visitors/Queue/VisitorQueue.h"
 #include "Game/Visitors/Queue/VisitorQueuePoint.h"
@@ -39,7 +40,7 @@ namespace Game::Scenes {
 namespace {
 
 using Engine::ComponentFault;
-using Fault = std::optional<ComponentFault>;
+using LoadChecks::Fault;
 
 using namespace Game::Interaction;
 using namespace Game::Interaction::Gathering;
@@ -50,26 +51,9 @@ using Game::Visitors::Queue::RestQueuePoint;
 using Game::Visitors::Queue::VisitorQueue;
 using Game::Visitors::Queue::VisitorQueuePoint;
 
-Fault Missing(const char* field, const void* value, const char* what) {
-    if (value) return std::nullopt;
-    return ComponentFault{field, std::string("needs ") + what};
-}
-
-// A list that the place walks: it must hold something, and nothing missing.
-template <class T>
-Fault NotEmpty(const char* field, const std::vector<T*>& items, const char* what) {
-    if (items.empty()) return ComponentFault{field, std::string("needs at least one ") + what};
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (!items[i]) return ComponentFault{std::string(field) + "[" + std::to_string(i) + "]", "is no reference"};
-    return std::nullopt;
-}
-
-template <class... Faults>
-Fault First(Faults... faults) {
-    Fault found;
-    ((found = found ? found : faults), ...);
-    return found;
-}
+using LoadChecks::First;
+using LoadChecks::Missing;
+using LoadChecks::NoneMissing;
 
 // The seat kinds must be able to give their visitor back (rooms and routes empty rest places).
 Fault GivesVisitorsBack(const char* field, const std::vector<Game::Interaction::Common::InteractionPoint*>& points) {
@@ -130,7 +114,7 @@ void RegisterGathering(Engine::ComponentRegistry& r) {
 
     r.Register<EntryPointGroup>("EntryPointGroup")
         .Field("places", &EntryPointGroup::SetPlaces)
-        .Check([](const EntryPointGroup& c) { return NotEmpty("places", c.Places(), "gathering place"); });
+        .Check([](const EntryPointGroup& c) { return NoneMissing("places", c.Places(), "gathering place"); });
 
     r.Register<TeleportPlace>("TeleportPlace")
         .Field("entryPoint", &TeleportPlace::SetEntryPoint)
@@ -142,7 +126,7 @@ void RegisterGathering(Engine::ComponentRegistry& r) {
 
     r.Register<TeleportPlaceGroup>("TeleportPlaceGroup")
         .Field("places", &TeleportPlaceGroup::SetPlaces)
-        .Check([](const TeleportPlaceGroup& c) { return NotEmpty("places", c.Places(), "teleport place"); });
+        .Check([](const TeleportPlaceGroup& c) { return NoneMissing("places", c.Places(), "teleport place"); });
 }
 
 void RegisterWait(Engine::ComponentRegistry& r) {
@@ -175,7 +159,7 @@ void RegisterWait(Engine::ComponentRegistry& r) {
     r.Register<WaitPoint>("WaitPoint");
 
     r.Register<WaitPlace>("WaitPlace").Field("points", &WaitPlace::SetPoints).Check([](const WaitPlace& c) {
-        return NotEmpty("points", c.Points(), "wait point");
+        return NoneMissing("points", c.Points(), "wait point");
     });
 }
 
@@ -205,20 +189,20 @@ void RegisterRestAndInspection(Engine::ComponentRegistry& r) {
         .Field("placeCount", &RestPlace::SetPlaceCount)
         .Field("interactionPoints", &RestPlace::SetInteractionPoints)
         .Check([](const RestPlace& c) {
-            return First(NotEmpty("interactionPoints", c.InteractionPoints(), "seat"),
+            return First(NoneMissing("interactionPoints", c.InteractionPoints(), "seat"),
                          GivesVisitorsBack("interactionPoints", c.InteractionPoints()));
         });
 
     r.Register<IndependentRestPlace>("IndependentRestPlace")
         .Field("interactionPoints", &IndependentRestPlace::SetInteractionPoints)
         .Check([](const IndependentRestPlace& c) {
-            return First(NotEmpty("interactionPoints", c.InteractionPoints(), "seat"),
+            return First(NoneMissing("interactionPoints", c.InteractionPoints(), "seat"),
                          GivesVisitorsBack("interactionPoints", c.InteractionPoints()));
         });
 
     r.Register<IndependentRestPlaceGroup>("IndependentRestPlaceGroup")
         .Field("places", &IndependentRestPlaceGroup::SetPlaces)
-        .Check([](const IndependentRestPlaceGroup& c) { return NotEmpty("places", c.Places(), "rest place"); });
+        .Check([](const IndependentRestPlaceGroup& c) { return NoneMissing("places", c.Places(), "rest place"); });
 
     r.Register<InspectionPoint>("InspectionPoint");
     r.Register<RotateInspectionPoint>("RotateInspectionPoint");
@@ -227,7 +211,7 @@ void RegisterRestAndInspection(Engine::ComponentRegistry& r) {
         .Field("id", &InspectionPlace::SetId)
         .Field("placeCount", &InspectionPlace::SetPlaceCount)
         .Field("interactionPoints", &InspectionPlace::SetInteractionPoints)
-        .Check([](const InspectionPlace& c) { return NotEmpty("interactionPoints", c.InteractionPoints(), "spot"); });
+        .Check([](const InspectionPlace& c) { return NoneMissing("interactionPoints", c.InteractionPoints(), "spot"); });
 
     r.Register<LongInspectionPlace>("LongInspectionPlace")
         .Field("id", &LongInspectionPlace::SetId)
@@ -236,7 +220,7 @@ void RegisterRestAndInspection(Engine::ComponentRegistry& r) {
         .Field("countPlacesToVisit",
                [](LongInspectionPlace& c, const Engine::FieldReader& f) { c.SetCountPlacesToVisit(ReadIntRange(f)); })
         .Check(
-            [](const LongInspectionPlace& c) { return NotEmpty("interactionPoints", c.InteractionPoints(), "spot"); });
+            [](const LongInspectionPlace& c) { return NoneMissing("interactionPoints", c.InteractionPoints(), "spot"); });
 }
 
 void RegisterQueue(Engine::ComponentRegistry& r) {
@@ -253,7 +237,7 @@ void RegisterQueue(Engine::ComponentRegistry& r) {
         });
 
     r.Register<VisitorQueue>("VisitorQueue").Field("points", &VisitorQueue::SetPoints).Check([](const VisitorQueue& c) {
-        return NotEmpty("points", c.Points(), "queue place");
+        return NoneMissing("points", c.Points(), "queue place");
     });
 }
 
