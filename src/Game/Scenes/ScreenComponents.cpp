@@ -27,9 +27,15 @@
 #include "Game/UI/Windows/Rooms/BonusImprovedItem.h"
 #include "Game/UI/Windows/Rooms/FlowDisplay.h"
 #include "Game/UI/Windows/Rooms/MetricDisplay.h"
+#include "Game/UI/Windows/Rooms/RequiredDisplays.h"
+#include "Game/UI/Windows/Rooms/RoomContentDisplay.h"
+#include "Game/UI/Windows/Rooms/RoomContentItem.h"
 #include "Game/UI/Windows/Rooms/RoomEnergyCostsDisplay.h"
 #include "Game/UI/Windows/Rooms/RoomMetricsDisplay.h"
+#include "Game/UI/Windows/Rooms/RoomOpeningWindow.h"
 #include "Game/UI/Windows/Rooms/RoomProfitDisplay.h"
+#include "Game/UI/Windows/Rooms/RoomSelectedContentDisplay.h"
+#include "Game/UI/Windows/Rooms/RoomWindow.h"
 #include "Kelbo/Ads/UI/AdsButtonsState.h"
 #include "Kelbo/InAppPurchasing/KelboIAPListener.h"
 #include "Kelbo/InAppPurchasing/PurchaseButton.h"
@@ -222,12 +228,104 @@ Engine::ComponentType<T> WindowFields(Engine::ComponentType<T> t) {
     return t;
 }
 
+void RegisterRoomWindow(Engine::ComponentRegistry& r) {
+    using namespace Game::UI::Windows::Rooms;
+    r.Register<RoomContentItem>("RoomContentItem")
+        .Field("icon", &RoomContentItem::SetIcon)
+        .Field("levelDisplay", &RoomContentItem::SetLevelDisplay)
+        .Field("unblockSwitch", &RoomContentItem::SetUnblockSwitch)
+        .Field("availableSwitch", &RoomContentItem::SetAvailableSwitch)
+        .Field("toggle", &RoomContentItem::SetToggle)
+        .Field("selectedSwitch", &RoomContentItem::SetSelectedSwitch);
+    r.Register<RoomContentDisplay>("RoomContentDisplay")
+        .Field("contentItem", &RoomContentDisplay::SetContentItem)
+        .Field("parentItems", &RoomContentDisplay::SetParentItems)
+        .Field("toggleGroup", &RoomContentDisplay::SetToggleGroup);
+    r.Register<ImprovedEnergyCostsDisplay>("ImprovedEnergyCostsDisplay")
+        .Field("energyCostsDisplay", &ImprovedEnergyCostsDisplay::SetEnergyCostsDisplay);
+    r.Register<ImprovementStateDisplay>("ImprovementStateDisplay")
+        .Field("energyCostsDisplay", &ImprovementStateDisplay::SetEnergyCostsDisplay)
+        .Field("header", &ImprovementStateDisplay::SetHeader)
+        .Field("icon", &ImprovementStateDisplay::SetIcon)
+        .Field("bonusDisplay", &ImprovementStateDisplay::SetBonusDisplay)
+        .Field("metricConfig", [](ImprovementStateDisplay& d, const Engine::FieldReader& f) {
+            try {
+                d.SetMetricConfig(Game::Improved::Data::ImprovedMetricConfig::Load(f.Read<std::string>()));
+            } catch (const std::exception& e) {
+                f.Fail(e.what());
+            }
+        });
+    r.Register<RoomSelectedContentDisplay>("RoomSelectedContentDisplay")
+        .Field("name", &RoomSelectedContentDisplay::SetName)
+        .Field("description", &RoomSelectedContentDisplay::SetDescription)
+        .Field("stateDisplay", &RoomSelectedContentDisplay::SetStateDisplay)
+        .Field("maxLevelSwitch", &RoomSelectedContentDisplay::SetMaxLevelSwitch)
+        .Field("levelDisplay", &RoomSelectedContentDisplay::SetLevelDisplay)
+        .Field("upgradeButton", [](RoomSelectedContentDisplay& d, const Engine::FieldReader& f) {
+            d.SetUpgradeButton(f.Read<Game::UI::Buttons::ImprovedUpgradeButton*>());
+        });
+    r.Register<RoomContentTab>("RoomContentTab")
+        .Field("metrictsDisplay", &RoomContentTab::SetMetricsDisplay)
+        .Field("selectedContentDisplay", &RoomContentTab::SetSelectedContentDisplay)
+        .Field("contentDisplay", &RoomContentTab::SetContentDisplay);
+    WindowFields(r.Register<RoomWindow>("RoomWindow"))
+        .Field("nameRoomDisplay", &RoomWindow::SetNameRoomDisplay)
+        .Field("switchableTabs", &RoomWindow::SetSwitchableTabs)
+        .Field("contentTab", &RoomWindow::SetContentTab)
+        .Field("bonusContentTab", &RoomWindow::SetBonusContentTab);
+}
+
+void RegisterRoomOpeningWindow(Engine::ComponentRegistry& r) {
+    using namespace Game::UI::Windows::Rooms;
+    r.Register<Kelbo::Purchased::ReduceTimeButton>(
+         "ReduceTimeButton",
+         [](Engine::GameObject& o) { return o.AddComponent<Kelbo::Purchased::ReduceTimeButton>(nullptr, nullptr); })
+        .Field("button", &Kelbo::Purchased::ReduceTimeButton::SetButton)
+        .Field("priceText", &Kelbo::Purchased::ReduceTimeButton::SetPriceText);
+    r.Register<RoomRequiredPanel>("RoomRequiredPanel")
+        .Field("requiredDisplay", &RoomRequiredPanel::SetRequiredDisplay)
+        .Field("selectButton", &RoomRequiredPanel::SetSelectButton);
+    r.Register<UtilityServiceRequiredPanel>("UtilityServiceRequiredPanel")
+        .Field("requiredDisplay", &UtilityServiceRequiredPanel::SetRequiredDisplay)
+        .Field("selectButton", &UtilityServiceRequiredPanel::SetSelectButton);
+    r.Register<PrestigeRequiredPanel>("PrestigeRequiredPanel")
+        .Field("requiredDisplay", &PrestigeRequiredPanel::SetRequiredDisplay);
+    r.Register<UtilitiesRequiredDisplay>("UtilitiesRequiredDisplay")
+        .Field("currentWindow", &UtilitiesRequiredDisplay::SetCurrentWindow)
+        .Field("energyRequiredPanel", &UtilitiesRequiredDisplay::SetEnergyRequiredPanel);
+    r.Register<BuildRoomRequiredDisplay>("BuildRoomRequiredDisplay")
+        .Field("currentWindow", &BuildRoomRequiredDisplay::SetCurrentWindow)
+        .Field("energyRequiredPanel", &BuildRoomRequiredDisplay::SetEnergyRequiredPanel)
+        .Field("roomRequiredPanel", &BuildRoomRequiredDisplay::SetRoomRequiredPanel)
+        .Field("prestigeRequiredPanel", &BuildRoomRequiredDisplay::SetPrestigeRequiredPanel);
+    WindowFields(r.Register<RoomOpeningWindow>("RoomOpeningWindow"))
+        .Field("head", &RoomOpeningWindow::SetHead)
+        .Field("descriptionDisplay", &RoomOpeningWindow::SetDescriptionDisplay)
+        .Field("roomRequiredDisplay", &RoomOpeningWindow::SetRoomRequiredDisplay)
+        .Field("timerDisplay", &RoomOpeningWindow::SetTimerDisplay)
+        .Field("timerTimeDisplay", &RoomOpeningWindow::SetTimerTimeDisplay)
+        .Field("openTimeDisplay", &RoomOpeningWindow::SetOpenTimeDisplay)
+        .Field("buildAvailableSwitch", &RoomOpeningWindow::SetBuildAvailableSwitch)
+        .Field("buildingSwitch", &RoomOpeningWindow::SetBuildingSwitch)
+        .Field("buyButton", &RoomOpeningWindow::SetBuyButton)
+        .Field("adsButtonsState", &RoomOpeningWindow::SetAdsButtonsState)
+        .Field("reduceTimeButton", &RoomOpeningWindow::SetReduceTimeButton)
+        .Field("reduceTimeMinutsAds", &RoomOpeningWindow::SetReduceTimeMinutsAds);
+}
+
 void RegisterWindowParts(Engine::ComponentRegistry& r) {
     // The watch-ad button: one panel per look (an ad, a coupon, free once ads are removed).
     using Kelbo::Ads::UI::AdsButtonsState;
     auto looks = [](AdsButtonsState& a, const Engine::FieldReader& f, Engine::GameObject* AdsButtonsState::Looks::*m) {
         AdsButtonsState::Looks l = a.CurrentLooks();
         l.*m = f.Read<Engine::GameObject*>();
+        a.SetLooks(l);
+    };
+    // The texts of the three looks that show what an ad gives (SetDescription).
+    auto description = [](AdsButtonsState& a, const Engine::FieldReader& f,
+                          Kelbo::Localization::Localized::Localized* AdsButtonsState::Looks::*m) {
+        AdsButtonsState::Looks l = a.CurrentLooks();
+        l.*m = f.Read<Kelbo::Localization::Localized::Localized*>();
         a.SetLooks(l);
     };
     r.Register<AdsButtonsState>(
@@ -240,8 +338,20 @@ void RegisterWindowParts(Engine::ComponentRegistry& r) {
                [looks](AdsButtonsState& a, const Engine::FieldReader& f) {
                    looks(a, f, &AdsButtonsState::Looks::couponsPanel);
                })
-        .Field("freeAdsPanel", [looks](AdsButtonsState& a, const Engine::FieldReader& f) {
-            looks(a, f, &AdsButtonsState::Looks::freeAdsPanel);
+        .Field("freeAdsPanel",
+               [looks](AdsButtonsState& a, const Engine::FieldReader& f) {
+                   looks(a, f, &AdsButtonsState::Looks::freeAdsPanel);
+               })
+        .Field("adsDescription",
+               [description](AdsButtonsState& a, const Engine::FieldReader& f) {
+                   description(a, f, &AdsButtonsState::Looks::adsDescription);
+               })
+        .Field("couponsDescription",
+               [description](AdsButtonsState& a, const Engine::FieldReader& f) {
+                   description(a, f, &AdsButtonsState::Looks::couponsDescription);
+               })
+        .Field("freeAdsDescription", [description](AdsButtonsState& a, const Engine::FieldReader& f) {
+            description(a, f, &AdsButtonsState::Looks::freeAdsDescription);
         });
     r.Register<Kelbo::Purchased::IntBuyButton>(
          "IntBuyButton",
@@ -458,6 +568,8 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     RegisterDialog(registry);
     RegisterHudComponents(registry);
     RegisterWindowParts(registry);
+    RegisterRoomWindow(registry);
+    RegisterRoomOpeningWindow(registry);
     RegisterOfferScreens(registry);
     RegisterStoreScreens(registry);
     RegisterBonusScreens(registry);

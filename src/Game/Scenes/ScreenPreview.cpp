@@ -16,14 +16,7 @@ namespace Game::Scenes {
 void ScreenPreview::RegisterType(Engine::ComponentRegistry& r) {
     r.Register<ScreenPreview>("ScreenPreview")
         .Field("roomWindow", &ScreenPreview::_roomWindow)
-        .Field("roomTitle", &ScreenPreview::_roomTitle)
-        .Field("tabs", &ScreenPreview::_tabs)
-        .Field("metrics", &ScreenPreview::_metrics)
-        .Field("bonusTab", &ScreenPreview::_bonusTab)
-        .Field("upgradeButton", &ScreenPreview::_upgradeButton)
-        .Field("selectedName", &ScreenPreview::_selectedName)
-        .Field("selectedDescription", &ScreenPreview::_selectedDescription)
-        .Field("selectedLevel", &ScreenPreview::_selectedLevel)
+        .Field("roomOpeningWindow", &ScreenPreview::_roomOpeningWindow)
         .Field("dialog", &ScreenPreview::_dialog)
         .Field("dialogKeys", &ScreenPreview::_dialogKeys)
         .Field("offlineWindow", &ScreenPreview::_offlineWindow)
@@ -46,7 +39,6 @@ void ScreenPreview::Awake() {
 
 void ScreenPreview::OnDestroy() {
     _initialized.Reset();
-    _levelChanged.Reset();
 }
 
 bool ScreenPreview::Open() {
@@ -87,6 +79,12 @@ bool ScreenPreview::Open() {
                 return true;
             }
     }
+    if (_request.starts_with("opening:")) {
+        const std::string id = _request.substr(8);
+        char* end = nullptr;
+        const long value = std::strtol(id.c_str(), &end, 10);
+        if (!id.empty() && end && *end == '\0') return OpenOpening(static_cast<int>(value));
+    }
     if (_request.starts_with("room:")) {
         const std::string rest = _request.substr(5);
         const bool bonus = rest.ends_with(":bonus");
@@ -95,9 +93,9 @@ bool ScreenPreview::Open() {
         const long value = std::strtol(id.c_str(), &end, 10);
         if (!id.empty() && end && *end == '\0') return OpenRoom(static_cast<int>(value), bonus);
     }
-    Engine::Log::Error(
-        "screen preview: '", _request,
-        "' names no screen (room:<id>, room:<id>:bonus, dialog, offline, rate, chest, gems or window:<name>)");
+    Engine::Log::Error("screen preview: '", _request,
+                       "' names no screen (room:<id>, room:<id>:bonus, opening:<id>, dialog, offline, rate, chest, "
+                       "gems or window:<name>)");
     return false;
 }
 
@@ -124,31 +122,32 @@ bool ScreenPreview::OpenRoom(int id, bool bonusTab) {
     }
     auto& world = *info->World();
     Game::Core::World::Rooms::RoomState* room = world.Business().Rooms().GetItem(id);
-    if (!room) {
-        Engine::Log::Error("screen preview: there is no room ", id);
+    Game::UI::Windows::Rooms::RoomWindow* window = _roomWindow.Get();
+    if (!room || !window) {
+        Engine::Log::Error("screen preview: there is no room ", id, " or no room window");
         return false;
     }
-    if (auto* title = _roomTitle.Get()) title->SetValue(room->Improvement().Config().Name);
-    if (auto* metrics = _metrics.Get()) metrics->Set(*room);
-    if (auto* tab = _bonusTab.Get()) {
-        if (!_isBonusTabReady) tab->Init();
-        _isBonusTabReady = true;
-        tab->Set(room->BonusContent(), room->ImprovedProgress());
+    window->Init(world);
+    window->Open(*room);
+    if (bonusTab) window->SwitchTab(1);
+    return true;
+}
+
+bool ScreenPreview::OpenOpening(int id) {
+    Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
+    Game::Core::World::Rooms::RoomState* room =
+        info && info->World() ? info->World()->Business().Rooms().GetItem(id) : nullptr;
+    Game::UI::Windows::Rooms::RoomOpeningWindow* window = _roomOpeningWindow.Get();
+    if (!room || !window) {
+        Engine::Log::Error("screen preview: there is no room ", id, " or no room opening window");
+        return false;
     }
-    Game::Improved::ImprovedState& improvement = room->Improvement();
-    if (auto* button = _upgradeButton.Get()) {
-        button->Init(&world.Currency().Money(), nullptr);
-        button->Set(&improvement.Upgradable());
+    if (room->IsOpen()) {
+        Engine::Log::Error("screen preview: room ", id, " is open; its opening window shows only for a closed room");
+        return false;
     }
-    if (auto* name = _selectedName.Get()) name->SetValue(improvement.Config().Name);
-    if (auto* description = _selectedDescription.Get()) description->SetValue(improvement.Config().Description);
-    auto showLevel = [this](int level) {
-        if (auto* text = _selectedLevel.Get()) text->SetValue(std::to_string(level));
-    };
-    showLevel(improvement.LevelValue());
-    _levelChanged = improvement.Upgradable().Level().ValueChanged().Connect(showLevel);
-    if (auto* window = _roomWindow.Get()) window->SetActive(true);
-    if (auto* tabs = _tabs.Get()) tabs->SetActiveTab(bonusTab ? 1 : 0);
+    window->Init(*info->World());
+    window->Open(*room);
     return true;
 }
 

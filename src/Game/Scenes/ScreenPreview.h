@@ -1,6 +1,7 @@
 // A development aid: opens a screen of the interface file on a room of the running game when the environment
 // names one, so its look can be checked before the windows that open it exist. STATION_SCREEN_PREVIEW:
-// "room:<id>" (the room window's upgrades tab), "room:<id>:bonus" (its bonus items tab), "dialog" (the dialog
+// "room:<id>" (the room window's upgrades tab), "room:<id>:bonus" (its bonus items tab), "opening:<id>" (the
+// room opening window of a closed room), "dialog" (the dialog
 // box typing its preview series), "offline" (the offline earnings of an hour away), "rate" (the rate-the-game
 // window), "chest" (a chest opened with a key: the rewards window), "gems" (a spend of gems that fails: the gem
 // shortage pop-up) or "window:<name>" (one of the windows listed,
@@ -11,14 +12,10 @@
 #include <vector>
 
 #include "Game/Tutorial/Dialog/BigDialog.h"
-#include "Game/UI/Buttons/ImprovedUpgradeButton.h"
 #include "Game/UI/Windows/Offline/OfflineEarningsWindow.h"
 #include "Game/UI/Windows/Rate/RateGameWindow.h"
-#include "Game/UI/Windows/Rooms/BonusContentTab.h"
-#include "Game/UI/Windows/Rooms/RoomMetricsDisplay.h"
-#include "Kelbo/Localization/Localized/FormattedLocalizedTmp.h"
-#include "Kelbo/Localization/Localized/LocalizedTmp.h"
-#include "Kelbo/UI/Tabs/SwitchableTabs.h"
+#include "Game/UI/Windows/Rooms/RoomOpeningWindow.h"
+#include "Game/UI/Windows/Rooms/RoomWindow.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
@@ -43,26 +40,18 @@ public:
 
 private:
     bool OpenRoom(int id, bool bonusTab);
+    bool OpenOpening(int id);
     bool OpenOffline();
 
     std::string _request;
-    Engine::Ref<Engine::GameObject> _roomWindow;
-    Engine::Ref<Kelbo::Localization::Localized::LocalizedTmp> _roomTitle;
-    Engine::Ref<Kelbo::UI::Tabs::SwitchableTabs> _tabs;
-    Engine::Ref<Game::UI::Windows::Rooms::RoomMetricsDisplay> _metrics;
-    Engine::Ref<Game::UI::Windows::Rooms::BonusContentTab> _bonusTab;
-    Engine::Ref<Game::UI::Buttons::ImprovedUpgradeButton> _upgradeButton;
-    Engine::Ref<Kelbo::Localization::Localized::LocalizedTmp> _selectedName;
-    Engine::Ref<Kelbo::Localization::Localized::LocalizedTmp> _selectedDescription;
-    Engine::Ref<Kelbo::Localization::Localized::FormattedLocalizedTmp> _selectedLevel;
+    Engine::Ref<Game::UI::Windows::Rooms::RoomWindow> _roomWindow;
+    Engine::Ref<Game::UI::Windows::Rooms::RoomOpeningWindow> _roomOpeningWindow;
     Engine::Ref<Game::Tutorial::Dialog::BigDialog> _dialog;
     std::vector<std::string> _dialogKeys;
     Engine::Ref<Game::UI::Windows::OfflineEarningsWindow> _offlineWindow;
     Engine::Ref<Game::UI::Windows::RateGameWindow> _rateWindow;
     std::vector<Engine::Ref<Kelbo::UI::Windows::Window>> _windows;
-    bool _isBonusTabReady = false;
     Engine::ScopedConnection<> _initialized;
-    Engine::ScopedConnection<int> _levelChanged;
 };
 
 }  // namespace Game::Scenes

@@ -23,6 +23,9 @@ public:
     double Reduce() const { return _reduce; }
     double Price() const { return _priceValue; }
 
+    // Scene data.
+    void SetPriceText(Engine::Text* price) { _price = price; }
+
     ReduceTimeButton& Init(Common::Currency::ICurrency<int>* currency);
     // Bound before the first enabling; a timer swapped while enabled is followed from then on.
     void SetTimer(Time::Timer::ITimer* timer);

@@ -142,6 +142,17 @@ TEST_F(RoomStateTest, BuildOpensTheRoomWhenItsTimerEnds) {
     EXPECT_TRUE(other.GetItem(102)->IsOpen()) << "an opening time of 0 opens at once";
 }
 
+TEST_F(RoomStateTest, ASecondBuildWhileBuildingLeavesTheTimeAsItWas) {
+    RoomStateCollection rooms(RoomStateCollectionData{}, Station());
+    RoomState& cafe = *rooms.GetItem(101);
+    cafe.Build();
+    Run(4.0);
+    cafe.Build();
+    EXPECT_NEAR(cafe.OpenTimer().LeftTime(), 6.0, 0.1);
+    Run(6.2);
+    EXPECT_TRUE(cafe.IsOpen());
+}
+
 TEST_F(RoomStateTest, SavedOpeningResumes) {
     const auto fileTimeIn = [&](double seconds) {
         return Engine::WallClock::ToFileTime(clock->NowUtc() + Engine::WallClock::FromSeconds(seconds));

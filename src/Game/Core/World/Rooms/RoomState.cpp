@@ -49,7 +49,8 @@ RoomState::RoomState(const Data::RoomStateData& stateData, const Data::RoomConfi
 RoomState::~RoomState() = default;
 
 void RoomState::Build() {
-    if (IsOpen()) return;
+    // A second call while building would add the whole building time again.
+    if (IsOpen() || _openTimer->IsActive()) return;
     ListenOpenTimer();
     _openTimer->Add(static_cast<double>(_config.OpenTime));
 }
@@ -100,13 +101,17 @@ void RoomState::ListenFirstLevel() {
         _improvement->Upgradable().Level().ValueChanged().Connect(this, &RoomState::OnImprovementFirstLevelChanged);
 }
 
-void RoomState::StopListeningFirstLevel() { _firstLevelChanged.Reset(); }
+void RoomState::StopListeningFirstLevel() {
+    _firstLevelChanged.Reset();
+}
 
 void RoomState::ListenOpenTimer() {
     if (_openTimerStopped.Connected()) return;
     _openTimerStopped = _openTimer->Stopped().Connect(this, &RoomState::OnOpenTimerStopped);
 }
 
-void RoomState::StopListeningOpenTimer() { _openTimerStopped.Reset(); }
+void RoomState::StopListeningOpenTimer() {
+    _openTimerStopped.Reset();
+}
 
 }  // namespace Game::Core::World::Rooms

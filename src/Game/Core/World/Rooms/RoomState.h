@@ -48,7 +48,7 @@ public:
     const Kelbo::Time::Timer::TimeTimer& OpenTimer() const { return *_openTimer; }
 
     // Starts the opening once its price was taken: the room opens when OpenTimer stops, at once for an OpenTime
-    // of 0 or less. Does nothing for an open room.
+    // of 0 or less. Does nothing for an open room or one already building.
     void Build();
     // Opens (one improvement level up, no timer) or closes (improvement back to level 0) at once.
     void SetOpenState(bool isOpen);
