@@ -1,5 +1,12 @@
 // Scene registration of the taps on the world and what they select.
+#include <optional>
+
+#include "Game/CameraControl/CameraMovement.h"
+#include "Game/CameraControl/CameraTargetPoint.h"
+#include "Game/GameWorld/Rooms/Common/Room.h"
+#include "Game/Improved/ImprovedPlaceSelector.h"
 #include "Game/Scenes/GameComponents.h"
+#include "Game/Selectable/RoomSelectable.h"
 #include "Game/Selectable/TapOnField.h"
 #include "Game/Selectable/TapOnFieldAction.h"
 
@@ -11,6 +18,19 @@ void RegisterSelectableComponents(Engine::ComponentRegistry& r) {
     r.Register<TapOnField>("TapOnField")
         .Field("tapOnFieldAction", &TapOnField::SetTapOnFieldAction)
         .Field("camera", &TapOnField::SetCamera);
+    r.Register<RoomSelectable>("RoomSelectable")
+        .Field("selectableCollection", &RoomSelectable::SetSelectableCollection)
+        .Field("room", &RoomSelectable::SetRoom)
+        .Field("roomOpeningWindow", &RoomSelectable::SetRoomOpeningWindow)
+        .Field("roomWindow", &RoomSelectable::SetRoomWindow)
+        .Field("contentDisplay", &RoomSelectable::SetContentDisplay)
+        .Field("cameraMovement", &RoomSelectable::SetCameraMovement)
+        .Field("closedRoomCameraTargetPoint", &RoomSelectable::SetClosedRoomCameraTargetPoint)
+        .Field("places", &RoomSelectable::SetPlaces)
+        .Check([](const RoomSelectable& s) -> std::optional<Engine::ComponentFault> {
+            if (s.Room() == nullptr) return Engine::ComponentFault{"room", "must be set"};
+            return std::nullopt;
+        });
 }
 
 }  // namespace Game::Scenes

@@ -35,6 +35,8 @@ bool RoomSelectable::CheckRoom(int roomId) const {
 void RoomSelectable::Select() {
     if (_room == nullptr || _room->State() == nullptr) return;
     if (!IsClosed(_roomOpeningWindow) || !IsClosed(_roomWindow)) return;
+    // Without the window to show, a tap would move the camera away with nothing to bring it back.
+    if ((_room->IsOpen() ? _roomWindow : _roomOpeningWindow).Get() == nullptr) return;
     if (_cameraMovement) _cameraMovement->RememberCurrentPosition();
     if (_room->IsOpen()) {
         OpenRoomWindow();
@@ -42,7 +44,6 @@ void RoomSelectable::Select() {
     }
     if (_cameraMovement && _closedRoomCameraTargetPoint)
         _cameraMovement->MoveToTarget(*_closedRoomCameraTargetPoint, false);
-    if (_roomOpeningWindow.Get() == nullptr) return;
     _roomOpeningWindow.Get()->Closing.Add(this, &RoomSelectable::OnOpeningWindowClosing);
     _roomOpeningWindow.Get()->Closed.Add(this, &RoomSelectable::OnOpeningWindowClosed);
     _listensOpening = true;
