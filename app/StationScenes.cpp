@@ -1,6 +1,7 @@
 // Scene registration for the executable and the figures of its run summary.
 #include "app/StationScenes.h"
 
+#include "Game/Acruals/SubsidyAccrual.h"
 #include "Game/Acruals/TicketsAccrual.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SavingGame.h"
@@ -10,6 +11,7 @@
 #include "Game/GameWorld/ServedVisitorsHandler.h"
 #include "Game/GameWorld/TotalRooms.h"
 #include "Game/Scenes/GameComponents.h"
+#include "Game/Scenes/HudComponents.h"
 #include "Game/Scenes/ScreenComponents.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
@@ -35,7 +37,13 @@ void RegisterScenes(Engine::Runtime& runtime) {
     runtime.RegisterScene(StartupScenes::GameSceneIndex, "Game", [layout, screens](Engine::Scene& scene) {
         // The world first, then the screens over it, so what the game scene builds in code can find both.
         layout.Instantiate(scene);
-        screens.Instantiate(scene);
+        const std::vector<Engine::GameObject*> interfaceRoots = screens.Instantiate(scene);
+        // The hourly pop-out announces the rooms' hourly profit.
+        for (Engine::GameObject* object : scene.Objects())
+            if (auto* subsidy = object->GetComponent<Game::Acruals::SubsidyAccrual>()) {
+                Game::Scenes::JoinHourlyPopOuts(interfaceRoots, subsidy);
+                break;
+            }
         // The game scene's start-up gathers the initializer's two passes from every object made so far, the
         // world's and the screens' alike, in creation order.
         StartupScenes::BuildGameScene(scene);

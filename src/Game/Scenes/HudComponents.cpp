@@ -211,4 +211,18 @@ std::vector<Engine::Component*> InitiationComponents(const std::vector<Engine::G
     return found;
 }
 
+void JoinHourlyPopOuts(const std::vector<Engine::GameObject*>& roots, Game::Acruals::ProfitAccrual* accrual) {
+    if (!accrual) return;
+    std::vector<Engine::GameObject*> open(roots.begin(), roots.end());
+    while (!open.empty()) {
+        Engine::GameObject* object = open.back();
+        open.pop_back();
+        if (!object) continue;
+        if (auto* display = object->GetComponent<Game::UI::Display::ProfitAccrualDisplay>();
+            display && !display->HasProfitAccrual())
+            display->SetProfitAccrual(accrual);
+        for (Engine::GameObject* child : object->Children()) open.push_back(child);
+    }
+}
+
 }  // namespace Game::Scenes

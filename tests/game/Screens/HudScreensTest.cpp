@@ -146,6 +146,31 @@ TEST_F(HudCountersTest, TheHourlyPopOutSlidesInAndOutForEachPayment) {
     EXPECT_EQ(TextAt(panel + "/Value"), "+" + ScientificNotationExtension::ToScnString(80.0, 0) + " this hour");
 }
 
+TEST_F(HudCountersTest, TheWorldsAccrualIsJoinedOnlyToPopOutsWithoutOne) {
+    const std::string panel = "Hud/ProfitPopOut/Panel";
+    auto* world = Engine::CreateObject("subsidy")->AddComponent<TestAccrual>();
+    Game::Scenes::JoinHourlyPopOuts(roots, world);
+    Frame();
+    world->accrued.Raise(500.0);
+    Seconds(1.0);
+    EXPECT_TRUE(Shown(panel));
+
+    // A pop-out that already follows an accrual keeps it.
+    auto* display = At("Hud/ProfitPopOut")->GetComponent<Game::UI::Display::ProfitAccrualDisplay>();
+    auto* own = Engine::CreateObject("own")->AddComponent<TestAccrual>();
+    display->SetProfitAccrual(own);
+    auto* other = Engine::CreateObject("other")->AddComponent<TestAccrual>();
+    Game::Scenes::JoinHourlyPopOuts(roots, other);
+    Seconds(7.0);
+    ASSERT_FALSE(Shown(panel));
+    other->accrued.Raise(10.0);
+    Seconds(1.0);
+    EXPECT_FALSE(Shown(panel));
+    own->accrued.Raise(10.0);
+    Seconds(1.0);
+    EXPECT_TRUE(Shown(panel));
+}
+
 TEST_F(HudCountersTest, StarsShowTheFirstCountAndIgnoreTheSameCountAgain) {
     auto* holder = Engine::CreateObject("stars");
     std::vector<Engine::GameObject*> stars;

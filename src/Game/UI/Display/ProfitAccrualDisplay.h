@@ -23,6 +23,7 @@ public:
     void SetMovableSide(Kelbo::UI::Movable::MovableSideUIAxisX* side) { _movableSide = side; }
     void SetRewardDisplay(Kelbo::Localization::Localized::FormattedLocalizedTmp* d) { _rewardDisplay = d; }
     void SetDelay(float delay) { _delay = delay; }
+    bool HasProfitAccrual() const { return _profitAccrual.Get() != nullptr; }
 
     void Start() override;
     void OnEnable() override;
