@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "../Rooms/RoomsTestSupport.h"
@@ -11,6 +12,8 @@
 #include "Game/CameraControl/CameraTargetPoint.h"
 #include "Game/Core/World/Rooms/RoomStateCollection.h"
 #include "Game/GameWorld/Rooms/EmptyRoom.h"
+#include "Game/Improved/ImprovedPlaceSelector.h"
+#include "Game/Improved/ImprovedStateIncludable.h"
 #include "Game/Selectable/RoomSelectable.h"
 #include "Game/Selectable/TapOnField.h"
 #include "Game/Selectable/TapOnFieldAction.h"
@@ -41,6 +44,22 @@ public:
         Window::Open();
     }
     std::vector<RoomState*> opened;
+};
+
+// The room window's list as far as a room needs it: the row the player picked.
+class RowList : public Engine::Component, public Game::Selectable::IContentSelection {
+public:
+    Engine::Sink<Game::Improved::ImprovedState*>& Selected() override { return picked; }
+    Engine::Event<Game::Improved::ImprovedState*> picked;
+};
+
+// A place bound to a given state.
+class Place : public Game::Improved::ImprovedStateIncludable {
+public:
+    int Id() const override { return 1; }
+    Game::Improved::ImprovedState* ImprovedState() const override { return state; }
+    void SetImprovedState(Game::Improved::ImprovedState* s) override { state = s; }
+    Game::Improved::ImprovedState* state = nullptr;
 };
 
 bool Near(Vector3 a, Vector3 b) {
@@ -101,7 +120,26 @@ protected:
     }
     Vector3 CameraAt() const { return camera->transform().Position(); }
 
-    RoomStateCollection rooms{RoomStateCollectionData{}, {RoomsTests::Room(101, ImprovedBonusType::ServiceProfit)}};
+    // A place of the room seen from `view`, bound to `state`; its selections are logged by name.
+    Game::Improved::ImprovedPlaceSelector* PlaceSelector(const std::string& name, Game::Improved::ImprovedState& state,
+                                                         Vector3 view) {
+        Engine::GameObject* o = runtime.CreateObject(name);
+        o->transform().SetPosition(view);
+        auto* place = o->AddComponent<Place>();
+        place->SetImprovedState(&state);
+        auto* target = o->AddComponent<Game::CameraControl::CameraTargetPoint>();
+        target->SetSize(8);
+        auto* selector = o->AddComponent<Game::Improved::ImprovedPlaceSelector>();
+        selector->SetImprovedStateIncludable(place);
+        selector->SetCameraTargetPoint(target);
+        selector->Selected.Add([this, name] { placeLog.push_back("+" + name); });
+        selector->Deselected.Add([this, name] { placeLog.push_back("-" + name); });
+        return selector;
+    }
+
+    RoomStateCollection rooms{RoomStateCollectionData{},
+                              {RoomsTests::Room(101, ImprovedBonusType::ServiceProfit),
+                               RoomsTests::Room(102, ImprovedBonusType::ServiceProfit)}};
     RoomState& cafe = *rooms.GetItem(101);
     const Vector3 start{0, 50, 0};
     const Vector3 roomAt{6, 0, -4};
@@ -114,6 +152,7 @@ protected:
     Game::Selectable::RoomSelectable* selectable = nullptr;
     int selections = 0;
     int deselections = 0;
+    std::vector<std::string> placeLog;
 };
 
 TEST_F(RoomSelectableTest, AClosedRoomOpensItsOpeningWindowAndTheCameraComesBackWhenItCloses) {
@@ -172,6 +211,37 @@ TEST_F(RoomSelectableTest, ARoomBoughtFromTheOpeningWindowGoesOnToItsRoomWindowA
     Seconds(1);
     EXPECT_TRUE(Near(CameraAt(), start)) << CameraAt().x << "," << CameraAt().z;
     EXPECT_EQ(deselections, 1);
+}
+
+TEST_F(RoomSelectableTest, APickedRowHighlightsItsPlaceAndTurnsTheCameraToItUntilTheWindowCloses) {
+    auto* list = runtime.CreateObject("List")->AddComponent<RowList>();
+    selectable->SetContentDisplay(list);
+    Game::Improved::ImprovedState& desk = cafe.Improvement();
+    Game::Improved::ImprovedState& other = rooms.GetItem(102)->Improvement();
+    const Vector3 deskView{3, 0, 3};
+    const Vector3 shelfView{-5, 0, 2};
+    selectable->SetPlaces({PlaceSelector("Desk", desk, deskView), PlaceSelector("Shelf", other, shelfView)});
+    cafe.SetOpenState(true);
+    TapRoom();
+    ASSERT_EQ(roomWindow->opened.size(), 1u);
+
+    list->picked.Raise(&desk);
+    Seconds(1);
+    EXPECT_TRUE(Near(CameraAt(), deskView)) << CameraAt().x << "," << CameraAt().z;
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 8);
+    list->picked.Raise(&other);
+    Seconds(1);
+    EXPECT_TRUE(Near(CameraAt(), shelfView)) << CameraAt().x << "," << CameraAt().z;
+    EXPECT_EQ(selectable->CurrentPlaceSelector()->gameObject().Name(), "Shelf");
+
+    roomWindow->Close();
+    Seconds(1);
+    EXPECT_EQ(placeLog, (std::vector<std::string>{"+Desk", "-Desk", "+Shelf", "-Shelf"}));
+    EXPECT_EQ(selectable->CurrentPlaceSelector(), nullptr);
+    EXPECT_TRUE(Near(CameraAt(), start)) << "back to the view of the tap";
+    // The list is no longer followed once the window has closed.
+    list->picked.Raise(&desk);
+    EXPECT_EQ(placeLog.size(), 4u);
 }
 
 }  // namespace
