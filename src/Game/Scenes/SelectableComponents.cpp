@@ -3,9 +3,12 @@
 
 #include "Game/CameraControl/CameraMovement.h"
 #include "Game/CameraControl/CameraTargetPoint.h"
+#include "Game/GameWorld/Departure/DeptPoint.h"
 #include "Game/GameWorld/Rooms/Common/Room.h"
 #include "Game/Improved/ImprovedPlaceSelector.h"
 #include "Game/Scenes/GameComponents.h"
+#include "Game/Selectable/DeptPointSelectable.h"
+#include "Game/Selectable/DeptPointsSelectable.h"
 #include "Game/Selectable/RoomSelectable.h"
 #include "Game/Selectable/TapOnField.h"
 #include "Game/Selectable/TapOnFieldAction.h"
@@ -31,6 +34,31 @@ void RegisterSelectableComponents(Engine::ComponentRegistry& r) {
             if (s.Room() == nullptr) return Engine::ComponentFault{"room", "must be set"};
             return std::nullopt;
         });
+    r.Register<DeptPointSelectable>("DeptPointSelectable")
+        .Field("selectableCollection", &DeptPointSelectable::SetSelectableCollection)
+        .Field("deptPoint", &DeptPointSelectable::SetDeptPoint)
+        .Field("room", &DeptPointSelectable::SetRoom)
+        .Field("deptPointsWindow", &DeptPointSelectable::SetDeptPointsWindow)
+        .Field("roomWindow", &DeptPointSelectable::SetRoomWindow)
+        .Field("contentDisplay", &DeptPointSelectable::SetContentDisplay)
+        .Field("cameraMovement", &DeptPointSelectable::SetCameraMovement)
+        .Field("places", &DeptPointSelectable::SetPlaces)
+        .Check([](const DeptPointSelectable& s) -> std::optional<Engine::ComponentFault> {
+            if (s.DeptPoint() == nullptr) return Engine::ComponentFault{"deptPoint", "must be set"};
+            return std::nullopt;
+        });
+    r.Register<OnlyDeptPointSelectable>("OnlyDeptPointSelectable")
+        .Field("selectableCollection", &OnlyDeptPointSelectable::SetSelectableCollection)
+        .Field("deptPoint", &OnlyDeptPointSelectable::SetDeptPoint)
+        .Field("deptPointsWindow", &OnlyDeptPointSelectable::SetDeptPointsWindow)
+        .Check([](const OnlyDeptPointSelectable& s) -> std::optional<Engine::ComponentFault> {
+            if (s.DeptPoint() == nullptr) return Engine::ComponentFault{"deptPoint", "must be set"};
+            return std::nullopt;
+        });
+    r.Register<DeptPointsSelectable>("DeptPointsSelectable")
+        .Field("deptPointsWindow", &DeptPointsSelectable::SetDeptPointsWindow)
+        .Field("cameraMovement", &DeptPointsSelectable::SetCameraMovement)
+        .Field("selectables", &DeptPointsSelectable::SetSelectables);
 }
 
 }  // namespace Game::Scenes

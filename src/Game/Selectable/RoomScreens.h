@@ -7,6 +7,9 @@
 namespace Game::Core::World::Rooms {
 class RoomState;
 }
+namespace Game::Core::World::Departure {
+class DeptPointState;
+}
 namespace Game::Improved {
 class ImprovedState;
 }
@@ -25,6 +28,14 @@ class IContentSelection {
 public:
     virtual ~IContentSelection() = default;
     virtual Engine::Sink<Game::Improved::ImprovedState*>& Selected() = 0;
+};
+
+// The departure points window: opens on one point and raises Selected when the player picks a point's tab.
+class IDeptPointsScreen {
+public:
+    virtual ~IDeptPointsScreen() = default;
+    virtual void Open(Game::Core::World::Departure::DeptPointState& point) = 0;
+    virtual Engine::Sink<Game::Core::World::Departure::DeptPointState*>& Selected() = 0;
 };
 
 }  // namespace Game::Selectable
