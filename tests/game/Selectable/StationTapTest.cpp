@@ -2,11 +2,14 @@
 // the rooms as the scene's camera sees them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Game/GameWorld/Rooms/Common/Room.h"
 #include "Game/Scenes/GameComponents.h"
+#include "Game/Selectable/DeptPointSelectable.h"
 #include "Game/Selectable/RoomSelectable.h"
 #include "Kelbo/Common/Selectable/SelectableBehaviour.h"
 #include "engine/Core/GameObject.h"
@@ -71,6 +74,21 @@ TEST_F(StationTapTest, EveryRoomWithACameraViewIsSelectedByATapOnIt) {
 TEST_F(StationTapTest, ARoomInsideTheEastHallIsSelectedRatherThanTheHall) {
     Tap(ScreenOfObject("Station/Building/EastHall/Rooms/Restaurant"));
     EXPECT_EQ(selected, (std::vector<std::string>{"Restaurant"}));
+}
+
+TEST_F(StationTapTest, EachBusBayIsTheTapAreaOfItsDeparturePointAndItsWaitingRoom) {
+    for (const char* platform : {"Station/Platforms/PlatformA", "Station/Platforms/PlatformB"}) {
+        const std::string bay = std::string(platform) + "/BusBay";
+        auto* selectable = At(bay)->GetComponent<Game::Selectable::DeptPointSelectable>();
+        ASSERT_NE(selectable, nullptr) << bay;
+        EXPECT_EQ(selectable->Room(),
+                  At(std::string(platform) + "/" +
+                     (platform[std::strlen(platform) - 1] == 'A' ? "PlatformAWaitingRoom" : "PlatformBWaitingRoom"))
+                      ->GetComponent<Game::GameWorld::Rooms::Common::Room>());
+        selected.clear();
+        Tap(ScreenOfObject(bay));
+        EXPECT_EQ(selected, (std::vector<std::string>{"BusBay"})) << bay;
+    }
 }
 
 TEST_F(StationTapTest, ADragAcrossARoomPansTheCameraAndSelectsNothing) {
