@@ -193,4 +193,21 @@ TEST_F(DeptPointSelectableTest, APointWithAnOpenRoomShowsThatRoomAndTheCameraCom
     EXPECT_FALSE(b->CheckPoint(tree.points->GetItem(1)));
 }
 
+TEST_F(DeptPointSelectableTest, AnAreaOfThePointAloneOpensThePointsWindowWhateverItsRoom) {
+    Engine::GameObject* o = runtime.CreateObject("Ticket machine");
+    o->transform().SetPosition({0, 0, 10});
+    o->AddComponent<Engine::BoxCollider>()->SetSize({2, 1, 2});
+    auto* part = o->AddComponent<Kelbo::Common::Selectable::SelectableBehaviour>();
+    auto* only = o->AddComponent<Game::Selectable::OnlyDeptPointSelectable>(
+        std::vector<Kelbo::Common::Selectable::SelectableBehaviour*>{part});
+    only->SetDeptPoint(a->DeptPoint());
+    only->SetDeptPointsWindow(pointsWindow);
+    Frame();
+    TapAt({0, 0, 10});
+    EXPECT_EQ(pointsWindow->opened, (std::vector<DeptPointState*>{tree.points->GetItem(1)}));
+    EXPECT_TRUE(roomWindow->opened.empty()) << "point 1's room is open, yet only the points window opens";
+    TapAt({0, 0, 10});
+    EXPECT_EQ(pointsWindow->opened.size(), 1u) << "not again while the window is up";
+}
+
 }  // namespace
