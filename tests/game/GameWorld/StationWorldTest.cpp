@@ -20,7 +20,16 @@
 #include "Game/Visitors/Common/VisitorMovement.h"
 #include "Game/Visitors/VisitorCreator.h"
 #include "Game/Visitors/VisitorSender.h"
+#include "Kelbo/UI/Windows/Animations/InstantWindowAnimation.h"
+#include "Kelbo/UI/Windows/Window.h"
 #include "engine/Core/Transform.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/InputSource.h"
+#include "engine/Core/Application.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "game/GameWorld/StationWorldSupport.h"
 
@@ -289,6 +298,45 @@ TEST(StationWorld, ALongRunStrandsNoVisitor) {
     }
     EXPECT_GT(before.size(), 20u);
     EXPECT_EQ(stranded, 0);
+}
+
+// The game scene brings its own event system and back-key list: without them no click ever reaches a widget of
+// the game's screens and Escape closes nothing.
+TEST(StationWorld, TheGameSceneTakesClicksAndTheBackKey) {
+    StationWorld station(PlayedStation(SomeRoomsOpen()));
+    auto source = std::make_shared<Engine::QueuedInputSource>();
+    Engine::Input::SetSource(source);
+    const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+    Engine::Screen::SetSize(540, 960);
+    Engine::GameObject* canvasObject = Engine::CreateUIObject("Canvas");
+    canvasObject->AddComponent<Engine::Canvas>()->SetReferenceResolution({540, 960});
+    Engine::GameObject* buttonObject = Engine::CreateUIObject("Button", canvasObject);
+    Engine::RectOf(buttonObject)->SetSizeDelta({100, 100});  // centred on the screen
+    buttonObject->AddComponent<Engine::Image>();
+    int clicks = 0;
+    auto* button = buttonObject->AddComponent<Engine::Button>();
+    auto counted = button->onClick.Connect([&] { ++clicks; });
+    station.Play(0.1);
+
+    source->PointerDown({270, 480});
+    station.Play(0.1);
+    source->PointerUp({270, 480});
+    station.Play(0.1);
+    EXPECT_EQ(clicks, 1);
+
+    Engine::GameObject* windowObject = Engine::CreateUIObject("Window", canvasObject);
+    windowObject->AddComponent<Kelbo::UI::Windows::Animations::InstantWindowAnimation>();
+    auto* window = windowObject->AddComponent<Kelbo::UI::Windows::Window>();
+    window->Open();
+    ASSERT_EQ(window->State(), Kelbo::UI::Windows::StateWindow::Open);
+    source->KeyDown(Engine::KeyCode::Escape);
+    station.Play(0.1);
+    source->KeyUp(Engine::KeyCode::Escape);
+    station.Play(0.1);
+    EXPECT_NE(window->State(), Kelbo::UI::Windows::StateWindow::Open);
+
+    Engine::Input::SetSource(nullptr);
+    Engine::Screen::SetSize(width, height);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ protected:
         Get<Game::UI::Windows::MoneyBonusWindow>("Screens/MoneyBonusWindow")->Bind(&bonuses.MoneyBonus(), accrual);
         Get<Game::UI::Windows::TemporaryMoneyBonusWindow>("Screens/ProfitBonusWindow")
             ->Bind(&bonuses.TemporaryMoneyBonus());
-        Get<Game::UI::Windows::TemporaryMoneyBonusDisplay>("Screens/ProfitBonusBadge")
+        Get<Game::UI::Windows::TemporaryMoneyBonusDisplay>("Hud/ProfitBonusBadge")
             ->Bind(&bonuses.TemporaryMoneyBonus());
         for (Engine::Component* c : Game::Scenes::ThreadInitiationComponents(roots))
             dynamic_cast<Kelbo::Initialization::IThreadInitiation*>(c)->Init();
@@ -287,7 +287,7 @@ protected:
 };
 
 TEST_F(AdBonusScreens, TheMoneyBonusComesEveryTwoMinutesAfterATakeAndAMinuteAfterARefusal) {
-    const char* side = "Screens/MoneyBonusSide/Open";
+    const char* side = "Hud/MoneyBonusSide/Open";
     const char* window = "Screens/MoneyBonusWindow";
     EXPECT_FALSE(OnScreen(side)) << "not ready in the first minute";
     Pass(59);
@@ -321,7 +321,7 @@ TEST_F(AdBonusScreens, TheMoneyBonusComesEveryTwoMinutesAfterATakeAndAMinuteAfte
 }
 
 TEST_F(AdBonusScreens, EachAdInTheDoubleProfitWindowAddsTwentyMinutes) {
-    const char* badge = "Screens/ProfitBonusBadge";
+    const char* badge = "Hud/ProfitBonusBadge";
     const char* window = "Screens/ProfitBonusWindow";
     // The autosave, without a game to write: it only records the request.
     auto* saving = runtime.CreateObject("saving")->AddComponent<Game::Core::Saving::SavingGame>(nullptr, nullptr);

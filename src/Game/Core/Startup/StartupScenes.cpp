@@ -22,7 +22,9 @@
 #include "Kelbo/UI/Windows/Animations/EmergenceWindowAnimation.h"
 #include "OnlineServices/GameServices.h"
 #include "Preloading/Preload.h"
+#include "Kelbo/UI/Windows/WindowActivity.h"
 #include "Preloading/UI/PreloadWindow.h"
+#include "engine/Input/EventSystem.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
@@ -47,6 +49,8 @@ Engine::GameObject* FullScreen(Engine::Scene& scene, const char* name, Engine::G
 }  // namespace
 
 void StartupScenes::BuildPreloadScene(Engine::Scene& scene) {
+    // Taps and clicks reach the scene's widgets only through an event system of its own.
+    scene.CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
     // What the state tree needs while it is built comes first, so it has woken before anything asks for it.
     Engine::GameObject* gameInfo = scene.CreateObject("GameInfo");
     GameInfo* root = gameInfo->AddComponent<GameInfo>();
@@ -92,6 +96,9 @@ void StartupScenes::BuildPreloadScene(Engine::Scene& scene) {
 }
 
 void StartupScenes::BuildGameScene(Engine::Scene& scene) {
+    scene.CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
+    // The back key (Escape on the desktop) closes the window opened last.
+    scene.CreateObject("WindowActivity")->AddComponent<Kelbo::UI::Windows::WindowActivity>()->SetIsActive(true);
     // Listening before the initializer can finish.
     scene.CreateObject("Heartbeat")->AddComponent<HeartbeatStarter>();
     scene.CreateObject("Container")->AddComponent<GameContainer::Container>();
