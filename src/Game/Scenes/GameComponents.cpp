@@ -13,6 +13,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterRoomComponents(registry);
     RegisterDepartureComponents(registry);
     RegisterScreenComponents(registry);
+    RegisterSelectableComponents(registry);
 }
 
 }  // namespace Game::Scenes

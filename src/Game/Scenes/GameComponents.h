@@ -20,5 +20,7 @@ void RegisterDeskComponents(Engine::ComponentRegistry& registry);
 void RegisterRoomComponents(Engine::ComponentRegistry& registry);
 // Departures and buses, the hourly accruals, the camera, place selectors and decor.
 void RegisterDepartureComponents(Engine::ComponentRegistry& registry);
+// Taps on the world and the rooms and departure points they select.
+void RegisterSelectableComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Game::Scenes

@@ -19,6 +19,12 @@ public:
         for (SelectableBehaviour* selectable : selectableCollection) _selectableCollection.emplace_back(selectable);
     }
 
+    // Scene data: the members, given before the creation step.
+    void SetSelectableCollection(const std::vector<SelectableBehaviour*>& selectableCollection) {
+        _selectableCollection.clear();
+        for (SelectableBehaviour* selectable : selectableCollection) _selectableCollection.emplace_back(selectable);
+    }
+
     // The creation step: follows every member's Selected, in list order. Subclasses that override it call it.
     void Awake() override {
         for (auto& selectable : _selectableCollection)
