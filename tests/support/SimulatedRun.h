@@ -35,7 +35,7 @@ struct RunSettings {
     bool ownClock = true;
     bool ownRandom = true;
     // The test's own work before each frame, given the frame's delta (finishing file work, moving a clock it owns).
-    std::function<void(double delta)> beforeFrame;
+    std::function<void(double delta)> beforeFrame = {};
 };
 
 class SimulatedRun {

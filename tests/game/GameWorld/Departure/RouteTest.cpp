@@ -111,7 +111,9 @@ TEST_P(RouteResumeTest, ResumesFromTheLatestWindowReached) {
     EXPECT_EQ(boarding->VisitorCount(), c.passengers);
     EXPECT_EQ(static_cast<int>(boarding->VisitorIds().size()), c.passengers);
     ASSERT_EQ(bus->CurrentBus() != nullptr, c.busAtBay);
-    if (c.busAtBay) EXPECT_TRUE(Near(bus->CurrentBus()->transform().Position(), waitPoint->Position()));
+    if (c.busAtBay) {
+        EXPECT_TRUE(Near(bus->CurrentBus()->transform().Position(), waitPoint->Position()));
+    }
     EXPECT_EQ(PooledBusesOut(), c.busAtBay ? 1 : 0) << "no bus is spawned early";
 
     // Nobody is seated, so what departs is what was restored, paid for by kind.
