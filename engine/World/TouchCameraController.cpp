@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Core/Transform.h"
+#include "engine/Input/EventSystem.h"
 #include "engine/Input/Input.h"
 #include "engine/World/Camera.h"
 
@@ -50,6 +51,11 @@ void TouchCameraController::Update() {
     std::vector<const PointerState*> held;
     for (const PointerState& p : pointers)
         if (p.held && !p.downThisFrame) held.push_back(&p);
+    // The wheel zooms the world, not while the pointer is over the interface.
+    if (const float notches = Input::ScrollDelta(); notches != 0) {
+        const EventSystem* events = EventSystem::Current();
+        if (!events || !events->IsPointerOverGameObject(Input::MouseId)) Zoom(notches);
+    }
     if (held.size() == 1) {
         if (held[0]->Moved()) Pan(*camera, held[0]->previousPosition, held[0]->position);
     } else if (held.size() == 2) {
