@@ -159,6 +159,24 @@ TEST(TouchCameraWheel, TheWheelZoomsTheWorldButNotFromOverTheInterface) {
     }
     ui.runtime.Step(1.0f / 60);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 65) << "a turn counts in its own frame only";
+
+    // A drag that starts on the panel (a list being scrolled) leaves the world where it is; one that starts
+    // beside it pans.
+    camera->transform().SetPosition({0, 50, 0});
+    camera->transform().SetEulerAngles({90, 0, 0});
+    auto drag = [&](Vector2 from, Vector2 to) {
+        source->PointerDown(from);
+        ui.runtime.Step(1.0f / 60);
+        source->PointerMove(to);
+        ui.runtime.Step(1.0f / 60);
+        source->PointerUp(to);
+        ui.runtime.Step(1.0f / 60);
+        ui.runtime.Step(1.0f / 60);
+    };
+    drag({540, 960}, {540, 1400});
+    EXPECT_EQ(camera->transform().Position(), (Vector3{0, 50, 0}));
+    drag({100, 100}, {100, 300});
+    EXPECT_NE(camera->transform().Position(), (Vector3{0, 50, 0}));
     Input::SetSource(nullptr);
     Input::Reset();
 }
