@@ -55,9 +55,7 @@ void RegisterScenes(Engine::Runtime& runtime) {
     });
 }
 
-void AddWorldSystems(Engine::Runtime& runtime) {
-    Engine::NavigationSystem::AddTo(runtime);
-}
+void AddWorldSystems(Engine::Runtime& runtime) { Engine::NavigationSystem::AddTo(runtime); }
 
 Engine::Json Summary(Engine::Runtime& runtime) {
     Engine::Json j;
