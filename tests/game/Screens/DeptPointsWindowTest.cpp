@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,10 @@ struct CardCase {
     std::vector<std::string> rows;
     const char* card;  // null: no card
 };
+
+void PrintTo(const CardCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CardProgressionTest : public DeptPointsWindowTest, public ::testing::WithParamInterface<CardCase> {};
 
