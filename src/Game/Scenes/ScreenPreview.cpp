@@ -124,7 +124,9 @@ bool ScreenPreview::OpenOffline() {
 
 // The window is the interface file's own; 0 opens it on its first point.
 bool ScreenPreview::OpenDeptPoints(int id) {
-    auto* window = runtime().FindFirstObjectOfType<Game::UI::Windows::DeptPoints::DeptPointsWindow>();
+    // Closed windows are inactive: look among those too.
+    const auto windows = runtime().FindObjectsOfType<Game::UI::Windows::DeptPoints::DeptPointsWindow>(true);
+    auto* window = windows.empty() ? nullptr : windows.front();
     Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
     if (!window || !info || !info->World()) {
         Engine::Log::Error("screen preview: no departure points window or no game state");
