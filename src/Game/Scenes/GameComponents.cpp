@@ -14,6 +14,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterDepartureComponents(registry);
     RegisterScreenComponents(registry);
     RegisterSelectableComponents(registry);
+    RegisterTutorialComponents(registry);
 }
 
 }  // namespace Game::Scenes
