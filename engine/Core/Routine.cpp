@@ -23,7 +23,11 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner) {
         return RoutineHandle(state);
     }
     state->owner = owner;
-    if (owner) state->ownerLife = owner->Life();
+    if (owner) {
+        state->ownerLife = owner->Life();
+        ++runningByOwner_[owner];
+        state->ownerCounted = true;
+    }
     state->handle.promise().owner = owner;
     state->handle.promise().scheduler = this;
     routines_.push_back(state);
@@ -33,6 +37,11 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner) {
 
 void RoutineScheduler::Finish(RoutineState& s) {
     s.running = false;
+    if (s.ownerCounted) {
+        s.ownerCounted = false;
+        auto it = runningByOwner_.find(s.owner);
+        if (it != runningByOwner_.end() && --it->second == 0) runningByOwner_.erase(it);
+    }
     if (!s.executing && s.handle) {
         s.handle.destroy();
         s.handle = {};
@@ -44,20 +53,30 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Object* owner) {
-    for (auto& s : routines_)
-        if (s->running && s->owner == owner) Finish(*s);
+    auto it = runningByOwner_.find(owner);
+    if (it == runningByOwner_.end()) return;
+    std::size_t left = it->second;
+    for (auto& s : routines_) {
+        if (left == 0) break;
+        if (s->running && s->owner == owner) {
+            --left;
+            Finish(*s);
+        }
+    }
 }
 
 void RoutineScheduler::StopAll() {
     for (auto& s : routines_)
         if (s->handle) {
             s->running = false;
+            s->ownerCounted = false;
             if (!s->executing) {
                 s->handle.destroy();
                 s->handle = {};
             }
         }
     routines_.clear();
+    runningByOwner_.clear();
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

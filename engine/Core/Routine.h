@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,7 @@ struct RoutineState {
     std::function<bool()> predicate;
     bool running = true;
     bool executing = false;
+    bool ownerCounted = false;  // counted in its scheduler's routines per owner
 };
 
 class RoutineHandle {
@@ -180,6 +182,9 @@ private:
     bool Ready(const RoutineState& s, bool endOfFrame) const;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // Running routines per owner, so that stopping the routines of an owner that has none (most destroyed
+    // components) costs no walk over every routine.
+    std::unordered_map<const Object*, std::size_t> runningByOwner_;
     std::int64_t frame_ = 0;
     double time_ = 0;
     double realTime_ = 0;

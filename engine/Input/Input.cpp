@@ -107,6 +107,11 @@ bool Input::GetKey(KeyCode key) {
     return s && s->Key(key);
 }
 
+float Input::ScrollDelta() {
+    InputSystem* s = System();
+    return s ? s->ScrollDelta() : 0.0f;
+}
+
 const std::vector<PointerState>& Input::Pointers() {
     static const std::vector<PointerState> none;
     InputSystem* s = System();

@@ -72,6 +72,8 @@ public:
 
     // Every pointer known this frame: the mouse first, then fingers in the order they touched.
     static const std::vector<PointerState>& Pointers();
+    // Mouse wheel notches turned this frame, positive away from the player.
+    static float ScrollDelta();
 };
 
 }  // namespace Engine

@@ -14,6 +14,9 @@ void QueuedInputSource::PointerUp(Vector2 p, int id) { Push({InputEvent::Type::P
 void QueuedInputSource::PointerCancel(Vector2 p, int id) { Push({InputEvent::Type::PointerCancel, id, p, KeyCode::None}); }
 void QueuedInputSource::KeyDown(KeyCode key) { Push({InputEvent::Type::KeyDown, -1, {}, key}); }
 void QueuedInputSource::KeyUp(KeyCode key) { Push({InputEvent::Type::KeyUp, -1, {}, key}); }
+void QueuedInputSource::Scroll(float notches, Vector2 p) {
+    Push({InputEvent::Type::Scroll, -1, p, KeyCode::None, notches});
+}
 
 void QueuedInputSource::Tap(Vector2 p, int id) {
     PointerDown(p, id);

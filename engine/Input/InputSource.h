@@ -11,11 +11,12 @@ namespace Engine {
 enum class KeyCode { None, Escape, Return, Space, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow };
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp };
+    enum class Type { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Scroll };
     Type type = Type::PointerMove;
     int pointerId = -1;  // -1 the mouse, otherwise the finger id
     Vector2 position;    // screen pixels, origin at the lower left
     KeyCode key = KeyCode::None;
+    float scroll = 0;  // wheel notches, positive turned away from the player
 };
 
 class IInputSource {
@@ -37,6 +38,8 @@ public:
     void PointerCancel(Vector2 position, int pointerId = Mouse);
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
+    // A wheel turn at the pointer's place.
+    void Scroll(float notches, Vector2 position);
     // Down then up; the up is seen a frame after the down.
     void Tap(Vector2 position, int pointerId = Mouse);
     void KeyPress(KeyCode key);

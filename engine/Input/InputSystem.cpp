@@ -2,6 +2,7 @@
 #include "engine/Input/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Core/Runtime.h"
@@ -24,6 +25,7 @@ void InputSystem::Reset() {
     keysDown_.clear();
     keysUp_.clear();
     lastPosition_ = {};
+    scroll_ = 0;
     lastFrame_ = -1;
 }
 
@@ -62,6 +64,7 @@ void InputSystem::BeginFrame() {
     }
     keysDown_.clear();
     keysUp_.clear();
+    scroll_ = 0;
 }
 
 // Applies one event; false when it must wait for the next frame (its pointer or key already changed in this one).
@@ -103,6 +106,15 @@ bool InputSystem::Apply(const InputEvent& e) {
             if (keysDown_.count(e.key) || keysUp_.count(e.key)) return false;
             if (keysHeld_.erase(e.key)) keysUp_.insert(e.key);
             return true;
+        case InputEvent::Type::Scroll:
+            // Turns within one frame add up.
+            if (std::isfinite(e.scroll)) scroll_ += e.scroll;
+            if (PointerState* mouse = FindMutable(Input::MouseId)) {
+                if (!mouse->upThisFrame) mouse->position = e.position;
+            } else {
+                FindOrAdd(Input::MouseId, e.position);
+            }
+            break;
     }
     lastPosition_ = e.position;
     return true;

@@ -44,6 +44,8 @@ public:
     bool KeyUp(KeyCode key) const { return keysUp_.count(key) != 0; }
     bool Key(KeyCode key) const { return keysHeld_.count(key) != 0; }
     const std::vector<PointerState>& Pointers() const { return pointers_; }
+    // Wheel notches turned this frame (positive away from the player).
+    float ScrollDelta() const { return scroll_; }
 
     // The most recently enabled event system of this runtime.
     EventSystem* CurrentEventSystem() const { return eventSystem_.Get(); }
@@ -65,6 +67,7 @@ private:
     std::int64_t lastFrame_ = -1;
     Ref<EventSystem> eventSystem_;
     bool mouseAsTouch_ = true;
+    float scroll_ = 0;
 };
 
 }  // namespace Engine

@@ -39,7 +39,7 @@ constexpr std::pair<std::string_view, char32_t> kIcons[] = {
     {"dining", kCutlery},      {"combo", kCutlery},        {"newsstand", kNewspaper}, {"magazine", kNewspaper},
     {"postcards", kEnvelope},  {"book", kBook},            {"snack", kBasket},        {"snackbar", kBasket},
     {"souvenirs", kGift},      {"gift", kGift},            {"crafts", kGift},         {"trains", kTrain},
-    {"platform", kTrain},      {"luggage", kSuitcase},     {"locker", kSuitcase},     {"trolley", kCart},
+    {"platform", kTrain},      {"luggage", kSuitcase},     {"locker", kSuitcase},     {"trolley", kCart},  {"store", kCart},
     {"lounge", kGlass},        {"drinks", kGlass},         {"bar", kGlass},           {"benches", kBed},
     {"seats", kBed},           {"seat", kBed},             {"sofas", kBed},           {"sofa", kBed},
     {"armchairs", kBed},       {"cinema", kFilm},          {"premiere", kFilm},       {"popcorn", kFilm},

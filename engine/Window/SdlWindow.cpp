@@ -62,6 +62,14 @@ bool SdlWindow::Pump() {
                 if (event.button.button == SDL_BUTTON_LEFT) in.PointerUp(at(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION: in.PointerMove(at(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEWHEEL: {
+                const float notches = static_cast<float>(event.wheel.y) *
+                                      (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                if (notches != 0) in.Scroll(notches, at(x, y));
+                break;
+            }
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) in.KeyDown(KeyCode::Escape);
                 break;

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <utility>
 
 #include "engine/Core/Transform.h"
+#include "engine/Input/EventSystem.h"
 #include "engine/Input/Input.h"
 #include "engine/World/Camera.h"
 
@@ -47,9 +49,21 @@ void TouchCameraController::Update() {
     Camera* camera = TargetCamera();
     if (!camera) return;
     const auto& pointers = Input::Pointers();
+    const EventSystem* events = EventSystem::Current();
+    // A press that lands on the interface (a scroll list, a button) belongs to it until it is released.
+    for (const PointerState& p : pointers) {
+        if (p.downThisFrame && events && events->IsPointerOverGameObject(p.id))
+            interfacePresses_.insert(p.id);
+        else if (p.downThisFrame || !p.held)
+            interfacePresses_.erase(p.id);
+    }
     std::vector<const PointerState*> held;
     for (const PointerState& p : pointers)
-        if (p.held && !p.downThisFrame) held.push_back(&p);
+        if (p.held && !p.downThisFrame && !interfacePresses_.count(p.id)) held.push_back(&p);
+    // The wheel zooms the world, not while the pointer is over the interface.
+    if (const float notches = Input::ScrollDelta(); notches != 0) {
+        if (!events || !events->IsPointerOverGameObject(Input::MouseId)) Zoom(notches);
+    }
     if (held.size() == 1) {
         if (held[0]->Moved()) Pan(*camera, held[0]->previousPosition, held[0]->position);
     } else if (held.size() == 2) {

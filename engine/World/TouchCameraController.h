@@ -1,7 +1,9 @@
 // Pans the camera on its object with a one-pointer drag (the ground point under the pointer stays under it) and
 // zooms its orthographic size with a two-finger pinch or Zoom(), kept within the zoom range. Switched on and off
-// with the component's enabled flag.
+// with the component's enabled flag. A press or wheel turn over the interface is left to the interface.
 #pragma once
+
+#include <set>
 
 #include "engine/Core/Component.h"
 #include "engine/Math/Math.h"
@@ -39,6 +41,7 @@ private:
     float maxZoom_ = 100;
     float groundHeight_ = 0;
     float zoomSpeed_ = 1;
+    std::set<int> interfacePresses_;  // pointers pressed over the interface, left to it
 };
 
 }  // namespace Engine

@@ -136,6 +136,30 @@ TEST_F(Routines, StopByHandleAndByDestroyingTheOwner) {
     EXPECT_EQ(runtime.Routines().RunningCount(), 0u);
 }
 
+TEST_F(Routines, StoppingAllOfAnOwnerStopsOnlyItsStillRunningRoutines) {
+    Host* other = runtime.CreateObject("other")->AddComponent<Host>();
+    auto ends = host->StartRoutine(host->Frames());  // ends by itself after two frames
+    auto stopped = host->StartRoutine(host->Forever());
+    auto forever = host->StartRoutine(host->Forever());
+    auto others = other->StartRoutine(other->Forever());
+    host->StopRoutine(stopped);
+    runtime.Step(0.1f);
+    runtime.Step(0.1f);
+    runtime.Step(0.1f);
+    EXPECT_FALSE(ends.IsRunning());
+    host->StopAllRoutines();
+    EXPECT_FALSE(forever.IsRunning());
+    EXPECT_TRUE(others.IsRunning());
+    host->StopAllRoutines();  // nothing left: a no-op
+
+    // The owner can start again, and stopping all reaches the new one too.
+    auto again = host->StartRoutine(host->Forever());
+    host->StopAllRoutines();
+    EXPECT_FALSE(again.IsRunning());
+    EXPECT_TRUE(others.IsRunning());
+    EXPECT_EQ(runtime.Routines().RunningCount(), 1u);
+}
+
 TEST_F(Routines, AwaitingAChildWaitsForIt) {
     host->StartRoutine(host->Parent());
     for (int i = 0; i < 4; ++i) runtime.Step(0.1f);

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "../UI/UiScene.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Input/EventSystem.h"
 #include "engine/Input/Input.h"
 #include "engine/World/Camera.h"
 #include "engine/World/TouchCameraController.h"
@@ -122,6 +125,60 @@ TEST_F(TouchCameraControllerTest, SwitchedOffItNeitherPansNorZooms) {
     source->PointerMove({600, 300});
     Frame();
     EXPECT_NEAR(camera->transform().Position().x, 100 * 0.2f, 1e-3f);  // 100 px back at 0.2 m a pixel
+}
+
+TEST(TouchCameraWheel, TheWheelZoomsTheWorldButNotFromOverTheInterface) {
+    UiTests::UiScene ui;
+    auto source = std::make_shared<Engine::QueuedInputSource>();
+    Input::SetSource(source);
+    Engine::CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
+    Engine::GameObject* o = Engine::CreateObject("Camera");
+    auto* camera = o->AddComponent<Engine::Camera>();
+    camera->SetPixelSize(1080, 1920);
+    camera->SetOrthographicSize(50);
+    auto* controller = o->AddComponent<Engine::TouchCameraController>();
+    controller->SetZoomRange(30, 65);
+    controller->SetZoomSpeed(2);
+    ui.Panel("Panel", 540, 960, 200, 200);
+
+    struct Turn {
+        std::vector<float> notches;  // turns that arrive within one frame
+        Vector2 at;
+        float size;
+    };
+    const Turn turns[] = {
+        {{2}, {100, 100}, 46},       // forward zooms in
+        {{-1, -3}, {100, 100}, 54},  // turns of one frame add up
+        {{3}, {540, 960}, 54},       // over the panel: the interface's, not the world's
+        {{-10}, {100, 1800}, 65},    // kept within the range
+    };
+    for (const Turn& t : turns) {
+        for (float n : t.notches) source->Scroll(n, t.at);
+        ui.runtime.Step(1.0f / 60);
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), t.size) << t.at.x << "," << t.at.y;
+    }
+    ui.runtime.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 65) << "a turn counts in its own frame only";
+
+    // A drag that starts on the panel (a list being scrolled) leaves the world where it is; one that starts
+    // beside it pans.
+    camera->transform().SetPosition({0, 50, 0});
+    camera->transform().SetEulerAngles({90, 0, 0});
+    auto drag = [&](Vector2 from, Vector2 to) {
+        source->PointerDown(from);
+        ui.runtime.Step(1.0f / 60);
+        source->PointerMove(to);
+        ui.runtime.Step(1.0f / 60);
+        source->PointerUp(to);
+        ui.runtime.Step(1.0f / 60);
+        ui.runtime.Step(1.0f / 60);
+    };
+    drag({540, 960}, {540, 1400});
+    EXPECT_EQ(camera->transform().Position(), (Vector3{0, 50, 0}));
+    drag({100, 100}, {100, 300});
+    EXPECT_NE(camera->transform().Position(), (Vector3{0, 50, 0}));
+    Input::SetSource(nullptr);
+    Input::Reset();
 }
 
 }  // namespace

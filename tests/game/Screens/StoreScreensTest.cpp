@@ -83,10 +83,17 @@ protected:
         Frame();
     }
     ~StoreScreens() override { Engine::WallClock::SetCurrent(nullptr); }
+    // As the player does: the heads-up display's store button.
     void OpenStore() {
-        Get<InGameStoreWindow>(Store)->Open();
+        ClickAt("Hud/Menu/Store");
         Frame();
         Frame();
+        ASSERT_TRUE(Shown(Store));
+    }
+    void OpenManagers() {
+        ClickAt("Hud/Menu/Managers");
+        Frame();
+        ASSERT_TRUE(Shown(Managers));
     }
     bool Shown(const std::string& path) const { return At(path)->ActiveInHierarchy(); }
     // Shown and not slid off the screen's right edge.
@@ -246,8 +253,7 @@ TEST_F(StoreScreens, AdRemovalBoughtLeavesThePageAndALaterRemovalReachesNoFreedR
 TEST_F(StoreScreens, AManagerBoughtInEitherWindowCanBeBoughtInNeither) {
     auto* managersWindow = Get<ManagersWindow>(Managers);
     EXPECT_EQ(TextAt(In(Managers, "Panel/Metrics/Profit")), "");
-    managersWindow->Open();
-    Frame();
+    OpenManagers();
     EXPECT_EQ(TextAt(In(Managers, "Panel/Metrics/Profit")), "Profit bonus: +0%");
     EXPECT_EQ(TextAt(In(Managers, "Panel/Metrics/Offline")), "Extra offline time: 0 h");
     EXPECT_EQ(TextAt(In(ManagerList, "ManagerRow0/Profit")), "+25% station profit");
@@ -261,8 +267,8 @@ TEST_F(StoreScreens, AManagerBoughtInEitherWindowCanBeBoughtInNeither) {
     Frame();
     EXPECT_FALSE(Exists(In(Content, "Managers/StoreManagerRow0")));
     Get<InGameStoreWindow>(Store)->Close();
-    managersWindow->Open();
     Frame();
+    OpenManagers();
     EXPECT_TRUE(Shown(In(ManagerList, "ManagerRow0/Hired")));
     EXPECT_FALSE(Shown(In(ManagerList, "ManagerRow0/Buy")));
     EXPECT_FALSE(Get<Kelbo::InAppPurchasing::PurchaseButton>(In(ManagerList, "ManagerRow0/Buy"))->Enabled());
