@@ -13,6 +13,7 @@
 #include "Game/Scenes/GameComponents.h"
 #include "Game/Scenes/HudComponents.h"
 #include "Game/Scenes/ScreenComponents.h"
+#include "Game/Scenes/ScreenLinks.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Scenes/EngineComponents.h"
@@ -34,7 +35,8 @@ void RegisterScenes(Engine::Runtime& runtime) {
     auto registry = MakeSceneRegistry();
     Engine::SceneFile layout = Engine::SceneFile::Load(kStationSceneName, registry);
     Engine::SceneFile screens = Engine::SceneFile::Load(Game::Scenes::kInterfaceSceneName, registry);
-    runtime.RegisterScene(StartupScenes::GameSceneIndex, "Game", [layout, screens](Engine::Scene& scene) {
+    Engine::SceneFile links = Engine::SceneFile::Load(Game::Scenes::kScreenLinksSceneName, registry);
+    runtime.RegisterScene(StartupScenes::GameSceneIndex, "Game", [layout, screens, links](Engine::Scene& scene) {
         // The world first, then the screens over it, so what the game scene builds in code can find both.
         layout.Instantiate(scene);
         const std::vector<Engine::GameObject*> interfaceRoots = screens.Instantiate(scene);
@@ -44,6 +46,9 @@ void RegisterScenes(Engine::Runtime& runtime) {
                 Game::Scenes::JoinHourlyPopOuts(interfaceRoots, subsidy);
                 break;
             }
+        // The taps on rooms open the room screens, and the requirement panels lead back into the world.
+        Game::Scenes::JoinRoomScreens(scene);
+        links.Instantiate(scene);
         // The game scene's start-up gathers the initializer's two passes from every object made so far, the
         // world's and the screens' alike, in creation order.
         StartupScenes::BuildGameScene(scene);

@@ -2,6 +2,7 @@
 #include "Game/Scenes/GameComponents.h"
 
 #include "Game/Scenes/ScreenComponents.h"
+#include "Game/Scenes/ScreenLinks.h"
 
 namespace Game::Scenes {
 
@@ -14,6 +15,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterDepartureComponents(registry);
     RegisterScreenComponents(registry);
     RegisterSelectableComponents(registry);
+    RegisterScreenLinkComponents(registry);
     RegisterTutorialComponents(registry);
 }
 

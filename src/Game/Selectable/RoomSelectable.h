@@ -22,6 +22,7 @@ public:
     void SetClosedRoomCameraTargetPoint(CameraControl::CameraTargetPoint* target) {
         _closedRoomCameraTargetPoint = target;
     }
+    Window* RoomOpeningWindow() const { return _roomOpeningWindow.Get(); }
 
 private:
     void OnOpeningWindowClosing(Window* window);

@@ -42,6 +42,8 @@ public:
     void SetCameraMovement(CameraControl::CameraMovement* movement) { _cameraMovement = movement; }
     void SetPlaces(const std::vector<Improved::ImprovedPlaceSelector*>& places) { _places = places; }
     Game::GameWorld::Rooms::Common::Room* Room() const { return _room; }
+    Window* RoomWindow() const { return _roomWindow.Get(); }
+    IContentSelection* ContentDisplay() const { return _contentDisplay; }
     Improved::ImprovedPlaceSelector* CurrentPlaceSelector() const { return _currentPlaceSelector; }
 
 protected:

@@ -25,7 +25,7 @@ RoomContentItem* RoomContentDisplay::ItemAt(std::size_t index) {
         row->SetActive(false);
         item->Init(_money, _toggleGroup.Get());
         _itemSelected.push_back(
-            item->Selected.Connect([this](Game::Improved::ImprovedState* state) { Selected.Raise(state); }));
+            item->Selected.Connect([this](Game::Improved::ImprovedState* state) { _selected.Raise(state); }));
         _items.emplace_back(item);
     }
     return _items[index].Get();

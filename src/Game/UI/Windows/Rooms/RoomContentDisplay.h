@@ -6,6 +6,7 @@
 
 #include "Game/Core/World/Rooms/RoomState.h"
 #include "Game/Core/World/Rooms/RoomStateCollection.h"
+#include "Game/Selectable/RoomScreens.h"
 #include "Game/UI/Windows/Rooms/RoomContentItem.h"
 #include "Kelbo/Common/Currency/ICurrency.h"
 #include "engine/Core/Component.h"
@@ -17,10 +18,11 @@
 
 namespace Game::UI::Windows::Rooms {
 
-class RoomContentDisplay : public Engine::Component {
+class RoomContentDisplay : public Engine::Component, public Game::Selectable::IContentSelection {
 public:
     Engine::Event<> Loaded;
-    Engine::Event<Game::Improved::ImprovedState*> Selected;
+    // The state of the row the player picked.
+    Engine::Sink<Game::Improved::ImprovedState*>& Selected() override { return _selected; }
 
     // Scene data.
     void SetContentItem(Engine::SceneTemplate itemTemplate) { _contentItem = std::move(itemTemplate); }
@@ -46,6 +48,7 @@ private:
     Engine::Routine Fill();
     void StartFill();
 
+    Engine::Event<Game::Improved::ImprovedState*> _selected;
     Engine::SceneTemplate _contentItem;
     Engine::Ref<Engine::GameObject> _parentItems;
     Engine::Ref<Engine::ToggleGroup> _toggleGroup;

@@ -8,6 +8,7 @@
 #include "Game/Conditions/RoomOpenEnergyCostsCondition.h"
 #include "Game/Core/World/Rooms/RoomState.h"
 #include "Game/Core/World/WorldState.h"
+#include "Game/Selectable/RoomScreens.h"
 #include "Game/UI/Buttons/ConditionBuyButton.h"
 #include "Game/UI/Windows/Rooms/RequiredDisplays.h"
 #include "Kelbo/Ads/UI/AdsButtonsState.h"
@@ -45,7 +46,9 @@ private:
     Engine::ScopedConnection<> _stopped;
 };
 
-class RoomOpeningWindow : public Kelbo::UI::Windows::Window, public Kelbo::Initialization::IThreadInitiation {
+class RoomOpeningWindow : public Kelbo::UI::Windows::Window,
+                          public Kelbo::Initialization::IThreadInitiation,
+                          public Game::Selectable::IRoomScreen {
 public:
     static constexpr int DefaultReduceMinutes = 30;
 
@@ -70,7 +73,8 @@ public:
     // Only the first call counts. The world must outlive the window.
     void Init(Game::Core::World::WorldState& world);
     bool IsInitialized() const { return _isInitialized; }
-    void Open(Game::Core::World::Rooms::RoomState& room);
+    using Kelbo::UI::Windows::Window::Open;
+    void Open(Game::Core::World::Rooms::RoomState& room) override;
     Game::Core::World::Rooms::RoomState* Room() const { return _roomState; }
     // What the buy button waits for besides the money.
     const Kelbo::Common::ICondition* BuyConditions() const { return _groupConditions.get(); }

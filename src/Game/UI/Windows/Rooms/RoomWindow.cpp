@@ -13,7 +13,7 @@ void RoomContentTab::Init(Kelbo::Common::Currency::ICurrency<double>* money,
     _upgradeConditions->Add(_energyCostsCondition.get()).Check();
     if (auto* display = _contentDisplay.Get()) {
         display->Init(money, rooms);
-        _selected = display->Selected.Connect(this, &RoomContentTab::OnSelected);
+        _selected = display->Selected().Connect(this, &RoomContentTab::OnSelected);
     }
     if (auto* selected = _selectedContentDisplay.Get()) selected->Init(money, _upgradeConditions.get());
 }

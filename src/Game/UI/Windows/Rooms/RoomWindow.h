@@ -7,6 +7,7 @@
 #include "Game/Conditions/ImprovedEnergyCostsCondition.h"
 #include "Game/Core/World/Rooms/RoomState.h"
 #include "Game/Core/World/WorldState.h"
+#include "Game/Selectable/RoomScreens.h"
 #include "Game/UI/Windows/Rooms/BonusContentTab.h"
 #include "Game/UI/Windows/Rooms/RoomContentDisplay.h"
 #include "Game/UI/Windows/Rooms/RoomMetricsDisplay.h"
@@ -28,6 +29,7 @@ public:
     void SetMetricsDisplay(RoomMetricsDisplay* display) { _metricsDisplay = display; }
     void SetSelectedContentDisplay(RoomSelectedContentDisplay* display) { _selectedContentDisplay = display; }
     void SetContentDisplay(RoomContentDisplay* display) { _contentDisplay = display; }
+    RoomContentDisplay* ContentDisplay() const { return _contentDisplay.Get(); }
 
     // Once. None is owned; all must outlive the tab.
     void Init(Kelbo::Common::Currency::ICurrency<double>* money, Game::Core::World::Utilities::BuildingEnergy& energy,
@@ -48,7 +50,9 @@ private:
     Engine::ScopedConnection<Game::Improved::ImprovedState*> _selected;
 };
 
-class RoomWindow : public Kelbo::UI::Windows::Window, public Kelbo::Initialization::IThreadInitiation {
+class RoomWindow : public Kelbo::UI::Windows::Window,
+                   public Kelbo::Initialization::IThreadInitiation,
+                   public Game::Selectable::IRoomScreen {
 public:
     void SetNameRoomDisplay(Kelbo::Localization::Localized::Localized* display) { _nameRoomDisplay = display; }
     void SetSwitchableTabs(Kelbo::UI::Tabs::SwitchableTabs* tabs) { _switchableTabs = tabs; }
@@ -61,8 +65,10 @@ public:
     void Init(Game::Core::World::WorldState& world);
     bool IsInitialized() const { return _isInitialized; }
     // Shows the room on the upgrades tab with its improvement selected, and opens.
-    void Open(Game::Core::World::Rooms::RoomState& room);
+    using Kelbo::UI::Windows::Window::Open;
+    void Open(Game::Core::World::Rooms::RoomState& room) override;
     Game::Core::World::Rooms::RoomState* Room() const { return _roomState; }
+    RoomContentTab* ContentTab() const { return _contentTab.Get(); }
     // 0 the upgrades tab, 1 the bonus items tab.
     void SwitchTab(int index);
 
