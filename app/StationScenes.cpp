@@ -10,6 +10,7 @@
 #include "Game/GameWorld/Rooms/Common/Room.h"
 #include "Game/GameWorld/ServedVisitorsHandler.h"
 #include "Game/GameWorld/TotalRooms.h"
+#include "Game/Scenes/DeptPointsLinks.h"
 #include "Game/Scenes/GameComponents.h"
 #include "Game/Scenes/HudComponents.h"
 #include "Game/Scenes/ScreenComponents.h"
@@ -49,6 +50,8 @@ void RegisterScenes(Engine::Runtime& runtime) {
         // The taps on rooms open the room screens, and the requirement panels lead back into the world.
         Game::Scenes::JoinRoomScreens(scene);
         links.Instantiate(scene);
+        // A tap on a bus bay opens the departure points window, and its tabs turn the camera.
+        Game::Scenes::JoinDeptPointsWindow(scene);
         // The game scene's start-up gathers the initializer's two passes from every object made so far, the
         // world's and the screens' alike, in creation order.
         StartupScenes::BuildGameScene(scene);

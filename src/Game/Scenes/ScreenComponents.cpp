@@ -10,6 +10,7 @@
 #include "Game/Purchasing/UI/InGameStoreWindow.h"
 #include "Game/Purchasing/UI/ManagersWindow.h"
 #include "Game/Purchasing/UI/StoreOfferItems.h"
+#include "Game/Scenes/DeptPointsComponents.h"
 #include "Game/Scenes/HudComponents.h"
 #include "Game/Scenes/ScreenPreview.h"
 #include "Game/Tutorial/Dialog/BigDialog.h"
@@ -570,6 +571,7 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     RegisterWindowParts(registry);
     RegisterRoomWindow(registry);
     RegisterRoomOpeningWindow(registry);
+    RegisterDeptPointsScreens(registry);
     RegisterOfferScreens(registry);
     RegisterStoreScreens(registry);
     RegisterBonusScreens(registry);

@@ -8,6 +8,7 @@
 #include "Game/Core/World/WorldState.h"
 #include "Game/Purchasing/Purchases.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
+#include "Game/UI/Windows/DeptPoints/DeptPointsWindow.h"
 #include "Kelbo/Initialization/Initializer.h"
 #include "engine/System/Log.h"
 
@@ -79,6 +80,13 @@ bool ScreenPreview::Open() {
                 return true;
             }
     }
+    if (_request == "deptpoints") return OpenDeptPoints(0);
+    if (_request.starts_with("deptpoints:")) {
+        const std::string id = _request.substr(11);
+        char* end = nullptr;
+        const long value = std::strtol(id.c_str(), &end, 10);
+        if (!id.empty() && end && *end == '\0' && value > 0) return OpenDeptPoints(static_cast<int>(value));
+    }
     if (_request.starts_with("opening:")) {
         const std::string id = _request.substr(8);
         char* end = nullptr;
@@ -95,7 +103,7 @@ bool ScreenPreview::Open() {
     }
     Engine::Log::Error("screen preview: '", _request,
                        "' names no screen (room:<id>, room:<id>:bonus, opening:<id>, dialog, offline, rate, chest, "
-                       "gems or window:<name>)");
+                       "gems, deptpoints[:<id>] or window:<name>)");
     return false;
 }
 
@@ -111,6 +119,28 @@ bool ScreenPreview::OpenOffline() {
     }
     const double seconds = info->OfflineEarnings()->Time();
     window->Open(seconds / 60.0, calculator->Calculate(info->OfflineEarnings()->Multiplier() * seconds / 60.0));
+    return true;
+}
+
+// The window is the interface file's own; 0 opens it on its first point.
+bool ScreenPreview::OpenDeptPoints(int id) {
+    auto* window = runtime().FindFirstObjectOfType<Game::UI::Windows::DeptPoints::DeptPointsWindow>();
+    Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
+    if (!window || !info || !info->World()) {
+        Engine::Log::Error("screen preview: no departure points window or no game state");
+        return false;
+    }
+    window->Init(*info->World());
+    if (id == 0) {
+        window->Open();
+        return true;
+    }
+    auto* point = info->World()->Business().DeptPoints().GetItem(id);
+    if (!point) {
+        Engine::Log::Error("screen preview: there is no departure point ", id);
+        return false;
+    }
+    window->Open(*point);
     return true;
 }
 

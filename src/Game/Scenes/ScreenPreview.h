@@ -4,7 +4,8 @@
 // room opening window of a closed room), "dialog" (the dialog
 // box typing its preview series), "offline" (the offline earnings of an hour away), "rate" (the rate-the-game
 // window), "chest" (a chest opened with a key: the rewards window), "gems" (a spend of gems that fails: the gem
-// shortage pop-up) or "window:<name>" (one of the windows listed,
+// shortage pop-up), "deptpoints" or "deptpoints:<id>" (the departure points window on its first point or on
+// that one) or "window:<name>" (one of the windows listed,
 // by its object's name, such as "window:StoreWindow"). Unset, it does nothing.
 #pragma once
 
@@ -42,6 +43,7 @@ private:
     bool OpenRoom(int id, bool bonusTab);
     bool OpenOpening(int id);
     bool OpenOffline();
+    bool OpenDeptPoints(int id);
 
     std::string _request;
     Engine::Ref<Game::UI::Windows::Rooms::RoomWindow> _roomWindow;
