@@ -22,7 +22,7 @@ constexpr char32_t kMoney = 0xF0D6, kGem = 0xF219, kBolt = 0xF0E7, kStar = 0xF00
                    kUmbrella = 0xF0E9, kTree = 0xF1BB, kRoad = 0xF018, kHome = 0xF015, kUser = 0xF007,
                    kBriefcase = 0xF0B1, kIdCard = 0xF2C2, kSigns = 0xF277, kWifi = 0xF1EB, kHeart = 0xF004,
                    kTag = 0xF02B, kHourglass = 0xF254, kRocket = 0xF135, kLeaf = 0xF06C, kCertificate = 0xF0A3,
-                   kHand = 0xF256, kCubes = 0xF1B3, kDesktop = 0xF108;
+                   kHand = 0xF256, kCubes = 0xF1B3, kDesktop = 0xF108, kPointer = 0xF25A;
 
 // Whole names first, then single words of a longer name ("desk_coffee", "room_tickets").
 constexpr std::pair<std::string_view, char32_t> kIcons[] = {
@@ -53,7 +53,7 @@ constexpr std::pair<std::string_view, char32_t> kIcons[] = {
     {"visitor", kUser},        {"manager", kBriefcase},    {"attendant", kIdCard},    {"guide", kSigns},
     {"wifi", kWifi},           {"loyalty", kHeart},        {"bestseller", kTag},      {"limited", kHourglass},
     {"express", kRocket},      {"fresh", kLeaf},           {"seals", kCertificate},   {"massage", kHand},
-    {"booths", kDesktop},      {"cubes", kCubes},
+    {"booths", kDesktop},      {"cubes", kCubes},          {"pointer", kPointer},
 };
 // clang-format on
 

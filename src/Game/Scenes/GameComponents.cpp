@@ -16,6 +16,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
     RegisterSelectableComponents(registry);
     RegisterScreenLinkComponents(registry);
+    RegisterTutorialComponents(registry);
 }
 
 }  // namespace Game::Scenes

@@ -22,5 +22,7 @@ void RegisterRoomComponents(Engine::ComponentRegistry& registry);
 void RegisterDepartureComponents(Engine::ComponentRegistry& registry);
 // Taps on the world and the rooms and departure points they select.
 void RegisterSelectableComponents(Engine::ComponentRegistry& registry);
+// The tutorial: its sequences and steps, the pointing hand, and the banner after it.
+void RegisterTutorialComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Game::Scenes

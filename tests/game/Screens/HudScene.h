@@ -22,6 +22,7 @@
 #include "Kelbo/Time/Timer/TimerTicker.h"
 #include "engine/Scenes/EngineComponents.h"
 #include "engine/Scenes/SceneFile.h"
+#include "game/Screens/InterfaceFile.h"
 #include "engine/System/WallClock.h"
 #include "engine/UI/Text.h"
 #include "kelbo/Localization/LocalizationTestScene.h"
@@ -50,7 +51,7 @@ protected:
         auto registry = std::make_shared<Engine::ComponentRegistry>();
         Engine::RegisterEngineComponents(*registry);
         Game::Scenes::RegisterScreenComponents(*registry);
-        roots = Engine::SceneFile::Load(Game::Scenes::kInterfaceSceneName, registry).Instantiate(runtime.ActiveScene());
+        roots = InterfaceWithoutTutorial(registry).Instantiate(runtime.ActiveScene());
         world = &Keep<Game::Core::World::WorldState>(record);
         purchases = &Keep<Game::Purchasing::Purchases>(Game::Purchasing::Data::PurchasesStateData{});
         Game::Purchasing::Reward::RewardAccrual::Receivers receivers;

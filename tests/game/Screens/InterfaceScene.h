@@ -17,6 +17,7 @@
 #include "Kelbo/Settings/GameSettings.h"
 #include "engine/Scenes/EngineComponents.h"
 #include "engine/Scenes/SceneFile.h"
+#include "game/Screens/InterfaceFile.h"
 #include "engine/UI/Text.h"
 #include "game/Rooms/RoomsTestSupport.h"
 #include "kelbo/Localization/LocalizationTestScene.h"
@@ -51,7 +52,7 @@ protected:
         auto registry = std::make_shared<Engine::ComponentRegistry>();
         Engine::RegisterEngineComponents(*registry);
         Game::Scenes::RegisterScreenComponents(*registry);
-        roots = Engine::SceneFile::Load(Game::Scenes::kInterfaceSceneName, registry).Instantiate(runtime.ActiveScene());
+        roots = InterfaceWithoutTutorial(registry).Instantiate(runtime.ActiveScene());
         // What the initializer's spread pass does in the game.
         for (Engine::Component* c : Game::Scenes::ThreadInitiationComponents(roots))
             dynamic_cast<Kelbo::Initialization::IThreadInitiation*>(c)->Init();
