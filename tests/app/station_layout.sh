@@ -22,12 +22,13 @@ run() {
     status=$?
 }
 
-# A copy of the data (with the real interface file) whose layout file is given on stdin.
+# A copy of the data (with the real interface and link files) whose layout file is given on stdin.
 layout() {
     rm -rf "$work/data"
     mkdir -p "$work/data/Scenes"
     ln -s "$data/Resources" "$work/data/Resources"
     ln -s "$data/Scenes/Interface.json" "$work/data/Scenes/Interface.json"
+    ln -s "$data/Scenes/ScreenLinks.json" "$work/data/Scenes/ScreenLinks.json"
     cat >"$work/data/Scenes/Station.json"
 }
 
