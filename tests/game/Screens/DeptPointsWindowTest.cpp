@@ -341,4 +341,34 @@ TEST_F(BusBayTapTest, ATapOnTheBayOfAClosedPlatformOpensTheWindowOnIt) {
     EXPECT_GT(std::abs(after.x - before.x) + std::abs(after.z - before.z), 1.0f);
 }
 
+// The departure board beside each bay opens the window on its own platform, open or closed: the only way to an
+// open platform's routes from the world, since an open platform's bay shows its waiting room.
+struct BoardCase {
+    const char* board;
+    int point;
+    bool cardShown;
+};
+
+void PrintTo(const BoardCase& c, std::ostream* os) {
+    *os << c.board;
+}
+
+class BoardTapTest : public BusBayTapTest, public ::testing::WithParamInterface<BoardCase> {};
+
+TEST_P(BoardTapTest, ATapOnABoardOpensTheWindowOnItsPlatform) {
+    const BoardCase& c = GetParam();
+    ASSERT_TRUE(joined);
+    TapOn(c.board);
+    ASSERT_TRUE(Shown(Window));
+    EXPECT_EQ(window->GetActiveDeptPoint(), &Point(c.point));
+    EXPECT_TRUE(At(In(Panel, "Tabs/Tab" + std::to_string(c.point)))
+                    ->GetComponent<Kelbo::UI::Tabs::SwitchableTabItem>()
+                    ->IsOn());
+    EXPECT_EQ(Shown(Closed), c.cardShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardTapTest,
+                         ::testing::Values(BoardCase{"Station/Platforms/PlatformA/Board", 1, false},
+                                           BoardCase{"Station/Platforms/PlatformB/Board", 2, true}));
+
 }  // namespace
