@@ -171,6 +171,19 @@ public:
         Frame();
     }
 
+    void PressBack() {
+        source->KeyDown(Engine::KeyCode::Escape);
+        Frame();
+        source->KeyUp(Engine::KeyCode::Escape);
+        Frame();
+    }
+    // The window's own close button, where it shows one.
+    static Engine::Button* CloseButtonOf(Kelbo::UI::Windows::Window& window) {
+        for (Engine::Button* button : window.gameObject().GetComponentsInChildren<Engine::Button>())
+            if (button->gameObject().Name() == "Close") return button;
+        return nullptr;
+    }
+
     Engine::GameObject* Find(const std::string& path) {
         std::string error;
         return Engine::SceneLoader::Find(runtime.ActiveScene(), path, nullptr, error);
@@ -245,54 +258,105 @@ private:
     int _screenHeight;
 };
 
+// What the player did round by round, a run of the same action in one line.
+class Story {
+public:
+    void Add(int round, const std::string& what) {
+        if (!_lines.empty() && _lines.back().what == what) {
+            _lines.back().last = round;
+            return;
+        }
+        _lines.push_back({round, round, what});
+    }
+    std::string Text() const {
+        std::ostringstream text;
+        for (const Line& line : _lines) {
+            text << "  " << line.first;
+            if (line.last != line.first) text << "-" << line.last;
+            text << ": " << line.what << "\n";
+        }
+        return text.str();
+    }
+
+private:
+    struct Line {
+        int first;
+        int last;
+        std::string what;
+    };
+    std::vector<Line> _lines;
+};
+
+// Where the hand points: what it stands under (it may slide beside it), else its own place.
+Engine::GameObject* HandTarget(Game::Tutorial::Hand& hand) {
+    Engine::GameObject* parent = hand.gameObject().Parent();
+    const bool onTarget = parent && parent != hand.HomeParent() && Engine::RectOf(parent);
+    return onTarget ? parent : &hand.gameObject();
+}
+
+bool HandShown(Session& game) {
+    Game::Tutorial::Hand* hand = game.hand.Get();
+    return hand && hand->gameObject().ActiveInHierarchy();
+}
+
+// What the scene shows now, for a failure.
+std::string Showing(Session& game) {
+    std::ostringstream text;
+    if (game.Shown(Dialog)) text << "the dialog (\"" << game.TextAt(DialogText) << "\"); ";
+    if (HandShown(game)) text << "the hand at " << Engine::SceneLoader::PathOf(HandTarget(*game.hand)) << "; ";
+    if (game.Shown(Cover)) text << "the cover; ";
+    if (game.Shown("Tutorial/BlockPanel")) text << "the block panel; ";
+    text << "open windows:";
+    for (auto* window : game.OpenWindows())
+        text << " " << Engine::SceneLoader::PathOf(&window->gameObject()) << (window->IsLocked() ? " (locked)" : "");
+    if (game.OpenWindows().empty()) text << " none";
+    if (game.SomethingBuilds()) text << "; a room is building";
+    return text.str();
+}
+
 // Plays the tutorial as a new player does, from what the scene shows, knowing nothing of its steps: the dialog's
 // Next button while the dialog shows; else where the hand points; else the cover's tap area; else time passes
 // (a room builds on wall-clock time). When nothing has been asked for a few rounds and nothing builds, the
-// player closes the window open, as the last text asked. Returns what each round saw and did, for a failure.
+// player closes the window open, as the last text asked. Empty when the tutorial ended; else what showed at the
+// end and what the player did.
 std::string PlayTutorial(Session& game) {
-    std::ostringstream story;
+    Story story;
     int idle = 0;
     for (int round = 0; round < MaxRounds && game.TutorialRuns(); ++round) {
-        Game::Tutorial::Hand* hand = game.hand.Get();
         if (game.Shown(Dialog)) {
-            story << round << ": dialog \"" << game.TextAt(DialogText) << "\", Next\n";
+            story.Add(round, "dialog \"" + game.TextAt(DialogText) + "\": Next");
             game.ClickAt(DialogNext);
             game.Seconds(0.5);
             idle = 0;
-        } else if (hand && hand->gameObject().ActiveInHierarchy()) {
-            // On the button it points at while under it; else at the point where it stands.
-            Engine::GameObject* parent = hand->gameObject().Parent();
-            const bool onButton = parent && parent != hand->HomeParent() && parent->GetComponent<Engine::Button>();
-            Engine::GameObject* target = onButton ? parent : &hand->gameObject();
-            story << round << ": hand " << (onButton ? "on " : "at ") << Engine::SceneLoader::PathOf(target) << "\n";
+        } else if (HandShown(game)) {
+            Engine::GameObject* target = HandTarget(*game.hand);
+            story.Add(round, "hand: taps " + Engine::SceneLoader::PathOf(target));
             game.Click(Session::CentreOf(target));
             game.Seconds(0.5);
             idle = 0;
         } else if (game.Shown(Cover)) {
-            story << round << ": cover, tap\n";
+            story.Add(round, "cover: taps its area");
             game.ClickAt(CoverArea);
             game.Seconds(0.5);
             idle = 0;
         } else if (++idle > 3 && !game.SomethingBuilds() && !game.OpenWindows().empty()) {
-            Kelbo::UI::Windows::Window* window = game.OpenWindows().back();
-            const std::string close = Engine::SceneLoader::PathOf(&window->gameObject()) + "/Panel/Header/Close";
-            story << round << ": nothing asked, closes " << close << "\n";
-            game.ClickAt(close);
+            if (Engine::Button* close = Session::CloseButtonOf(*game.OpenWindows().back())) {
+                story.Add(round, "nothing asked: taps " + Engine::SceneLoader::PathOf(&close->gameObject()));
+                game.Click(Session::CentreOf(&close->gameObject()));
+            } else {
+                story.Add(round, "nothing asked: presses back");
+                game.PressBack();
+            }
             game.Seconds(1.0);
             idle = 0;
         } else {
-            story << round << ": waits" << (game.SomethingBuilds() ? " (building)" : "") << "\n";
+            story.Add(round, game.SomethingBuilds() ? "waits while a room builds" : "waits");
             game.Seconds(1.0);
         }
     }
-    if (game.TutorialRuns()) {
-        story << "still running after " << MaxRounds << " rounds; showing: dialog " << game.Shown(Dialog)
-              << ", hand " << (game.hand.Get() && game.hand->gameObject().ActiveInHierarchy()) << ", cover "
-              << game.Shown(Cover) << ", open windows:";
-        for (auto* window : game.OpenWindows()) story << " " << Engine::SceneLoader::PathOf(&window->gameObject());
-        story << "\n";
-    }
-    return story.str();
+    if (!game.TutorialRuns()) return {};
+    return "the tutorial did not end within " + std::to_string(MaxRounds) + " rounds; showing: " + Showing(game) +
+           "\nthe rounds:\n" + story.Text();
 }
 
 class FirstGame : public ::testing::Test {
@@ -312,8 +376,9 @@ protected:
         ASSERT_TRUE(game.joinedRooms);
         ASSERT_TRUE(game.joinedPoints);
         ASSERT_TRUE(game.TutorialRuns()) << "a new game starts the tutorial";
-        const std::string story = PlayTutorial(game);
-        ASSERT_FALSE(game.TutorialRuns()) << story;
+        const std::string failure = PlayTutorial(game);
+        ASSERT_TRUE(failure.empty()) << failure;
+        ASSERT_FALSE(game.TutorialRuns());
     }
 
     SaveFlowTests::DataFolder folder;
@@ -346,25 +411,30 @@ TEST_F(FirstGame, ANewPlayerPlaysTheTutorialThroughAndTheStationRunsAndGrows) {
     EXPECT_GT(game.Money(), money);
     EXPECT_GT(game.Served(), served);
 
-    // A second room through taps. The Newsstand asks for the café and 40 prestige: the counter's next two
-    // levels, bought in the café's window with the hour's takings.
+    // A second room through taps. The Newsstand asks for the café and more prestige than a new station has
+    // (40): the counter's next levels, bought in the café's window with the hour's takings, bring it there.
+    const auto& newsstand = game.Room(NewsstandId).Config();
     auto prestige = [&game] { return game.World().Business().Prestige().Value(); };
+    ASSERT_LT(prestige(), newsstand.RequiredPrestige);
     game.TapRoom(Cafe);
     ASSERT_TRUE(game.Shown(RoomWindow));
     game.Seconds(0.5);  // the list fills in
     game.ClickAt(Row(1));
     ASSERT_TRUE(game.Shown(Upgrade));
+    auto& counter = *game.Room(CafeId).Service().GetItem(1);
+    const int level = counter.LevelValue();
     const double takings = game.Money();
-    for (int i = 0; i < 4 && prestige() < 40; ++i) game.ClickAt(Upgrade);
-    EXPECT_GE(prestige(), 40);
-    EXPECT_EQ(game.Room(CafeId).Service().GetItem(1)->LevelValue(), 3);
+    int taps = 0;
+    for (; taps < 8 && prestige() < newsstand.RequiredPrestige; ++taps) game.ClickAt(Upgrade);
+    EXPECT_GE(prestige(), newsstand.RequiredPrestige);
+    EXPECT_EQ(counter.LevelValue(), level + taps) << "a level a tap";
     EXPECT_LT(game.Money(), takings);
     game.ClickAt(std::string(RoomWindow) + "/Panel/Header/Close");
     game.Seconds(1.0);
     EXPECT_FALSE(game.Shown(RoomWindow));
 
-    // The Newsstand costs 1500, far more than one counter takes in an hour: the rest is given.
-    if (game.Money() < 1500) game.World().Currency().Money().Set(1500);
+    // Its price is far more than one counter takes in an hour: the rest is given.
+    if (game.Money() < newsstand.OpenPrice) game.World().Currency().Money().Set(newsstand.OpenPrice);
     const double purse = game.Money();
     game.TapRoom(Newsstand);
     ASSERT_TRUE(game.Shown(Opening));
@@ -374,10 +444,10 @@ TEST_F(FirstGame, ANewPlayerPlaysTheTutorialThroughAndTheStationRunsAndGrows) {
     EXPECT_FALSE(game.Shown(InOpening("Requirements/Energy")));
     game.ClickAt(InOpening("Buy/Button"));
     ASSERT_TRUE(game.Room(NewsstandId).OpenTimer().IsActive());
-    EXPECT_NEAR(game.Money(), purse - 1500, 1.0);
-    // It builds for 30 s of wall-clock time; then it opens, and its window with it.
+    EXPECT_NEAR(game.Money(), purse - newsstand.OpenPrice, 1.0);
+    // It builds on wall-clock time; then it opens, and its window with it.
     EXPECT_FALSE(game.Room(NewsstandId).IsOpen());
-    game.Seconds(32.0, SimulationStep);
+    game.Seconds(newsstand.OpenTime + 2.0, SimulationStep);
     EXPECT_TRUE(game.Room(NewsstandId).IsOpen());
     EXPECT_FALSE(game.Shown(Opening));
     EXPECT_TRUE(game.Shown(RoomWindow));
