@@ -131,6 +131,7 @@ public:
 
         camera = At("Camera")->GetComponent<Engine::Camera>();
         if (Engine::GameObject* tutorial = Find("Tutorial")) {
+            hadTutorial = true;
             beginner = tutorial->GetComponent<Game::Tutorial::TutorialBeginner>();
             if (Engine::GameObject* hand = Find("Tutorial/Hand")) this->hand = hand->GetComponent<Game::Tutorial::Hand>();
         }
@@ -228,6 +229,21 @@ public:
         return served ? served->ServedCount() : -1;
     }
 
+    // Each room: open or not, and the levels of the room, its service places and its content.
+    std::vector<std::string> Rooms() {
+        std::vector<std::string> rooms;
+        for (auto& room : World().Business().Rooms()) {
+            std::ostringstream line;
+            line << room.Id() << (room.IsOpen() ? " open" : " closed") << " at " << room.Improvement().LevelValue()
+                 << "; places";
+            for (auto& place : room.Service()) line << " " << place.LevelValue();
+            line << "; content";
+            for (auto& item : room.Content()) line << " " << item.LevelValue();
+            rooms.push_back(line.str());
+        }
+        return rooms;
+    }
+
     // The windows open or opening now, by path.
     std::vector<Kelbo::UI::Windows::Window*> OpenWindows() {
         std::vector<Kelbo::UI::Windows::Window*> open;
@@ -249,6 +265,7 @@ public:
     Engine::Camera* camera = nullptr;
     Engine::Ref<Game::Tutorial::TutorialBeginner> beginner;
     Engine::Ref<Game::Tutorial::Hand> hand;
+    bool hadTutorial = false;  // the scene was built with it
     bool joinedRooms = false;
     bool joinedPoints = false;
 
@@ -400,7 +417,7 @@ TEST_F(FirstGame, ANewPlayerPlaysTheTutorialThroughAndTheStationRunsAndGrows) {
     EXPECT_TRUE(game.Room(CafeId).IsOpen());
     EXPECT_TRUE(game.Room(CafeId).Service().GetItem(1)->IsOpen()) << "the first counter is bought";
 
-    // An hour on the station's clock at the longest frame.
+    // An hour on the station's clock, at the longest frame the simulation keeps pace with.
     const double money = game.Money();
     const long long served = game.Served();
     const double start = WorldMinutes();
@@ -457,6 +474,7 @@ TEST_F(FirstGame, ANewPlayerPlaysTheTutorialThroughAndTheStationRunsAndGrows) {
 TEST_F(FirstGame, TheSaveTakenAfterTheTutorialResumesInAFreshGameScene) {
     double money = 0;
     double worldMinutes = 0;
+    std::vector<std::string> rooms;
     {
         Session game(clock, NewGame());
         ASSERT_NO_FATAL_FAILURE(PlayTutorialThrough(game));
@@ -466,6 +484,8 @@ TEST_F(FirstGame, TheSaveTakenAfterTheTutorialResumesInAFreshGameScene) {
         game.Frame();
         money = game.Money();
         worldMinutes = WorldMinutes();
+        rooms = game.Rooms();
+        EXPECT_TRUE(game.Room(CafeId).IsOpen());
     }
     const GameInfoStateData record = Game::Core::Saving::LocalSaveLoad().Load();
     EXPECT_TRUE(record.TutorialInfo.IsTutorialCompleted);
@@ -476,7 +496,10 @@ TEST_F(FirstGame, TheSaveTakenAfterTheTutorialResumesInAFreshGameScene) {
     Session game(clock, std::nullopt);
     ASSERT_TRUE(game.gameInfo->IsLoaded());
     EXPECT_NEAR(game.Money(), money, 1e-6) << "nothing is paid before the earnings are offered";
+    EXPECT_EQ(game.Rooms(), rooms) << "the rooms and their levels are as saved";
     game.Seconds(1.0);
+    // The tutorial was in the scene and ended at once: none of its pieces shows.
+    EXPECT_TRUE(game.hadTutorial);
     EXPECT_FALSE(game.TutorialRuns());
     EXPECT_FALSE(game.Shown(Dialog));
     EXPECT_FALSE(game.Shown(Cover));
