@@ -33,11 +33,9 @@
 #include "Kelbo/Settings/GameSettings.h"
 #include "Kelbo/Time/Timer/TimerTicker.h"
 #include "Kelbo/UI/Windows/Window.h"
-#include "Saving/FileSaveLoad.h"
 #include "Saving/FileWorker.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
-#include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/InputSource.h"
@@ -82,8 +80,12 @@ constexpr float SimulationStep = 0.15f;
 // Far more rounds than the tutorial takes; it must end within them.
 constexpr int MaxRounds = 300;
 
-std::string InOpening(const std::string& child) { return std::string(Opening) + "/Panel/" + child; }
-std::string Row(int i) { return std::string(Items) + "/RoomItemRow" + std::to_string(i); }
+std::string InOpening(const std::string& child) {
+    return std::string(Opening) + "/Panel/" + child;
+}
+std::string Row(int i) {
+    return std::string(Items) + "/RoomItemRow" + std::to_string(i);
+}
 
 // One run of the game: the objects the preload scene keeps (the root, the heartbeat, the save loader and the
 // autosave), then the game scene in the game's order. The wall clock moves with the frames.
@@ -133,7 +135,8 @@ public:
         if (Engine::GameObject* tutorial = Find("Tutorial")) {
             hadTutorial = true;
             beginner = tutorial->GetComponent<Game::Tutorial::TutorialBeginner>();
-            if (Engine::GameObject* hand = Find("Tutorial/Hand")) this->hand = hand->GetComponent<Game::Tutorial::Hand>();
+            if (Engine::GameObject* hand = Find("Tutorial/Hand"))
+                this->hand = hand->GetComponent<Game::Tutorial::Hand>();
         }
         Frame();
     }
@@ -248,8 +251,7 @@ public:
     std::vector<Kelbo::UI::Windows::Window*> OpenWindows() {
         std::vector<Kelbo::UI::Windows::Window*> open;
         for (auto* window : runtime.FindObjectsOfType<Kelbo::UI::Windows::Window>())
-            if (window->State() == StateWindow::Open || window->State() == StateWindow::Opening)
-                open.push_back(window);
+            if (window->State() == StateWindow::Open || window->State() == StateWindow::Opening) open.push_back(window);
         return open;
     }
     bool SomethingBuilds() {
@@ -381,9 +383,7 @@ protected:
     FirstGame() { Engine::WallClock::SetCurrent(clock); }
     ~FirstGame() override { Engine::WallClock::SetCurrent(nullptr); }
 
-    GameInfoStateData NewGame() {
-        return Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData();
-    }
+    GameInfoStateData NewGame() { return Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData(); }
     // The station's clock, in world minutes since its epoch.
     static double WorldMinutes() {
         auto* time = Game::Core::World::WorldTime::Instance();
