@@ -60,7 +60,7 @@ constexpr const char* Dialog = "Screens/TutorialDialog/Box";
 constexpr const char* DialogText = "Screens/TutorialDialog/Box/Panel/Text";
 constexpr const char* DialogNext = "Screens/TutorialDialog/Box/Panel/Next";
 constexpr const char* Cover = "Tutorial/RoomCover";
-constexpr const char* CoverArea = "Tutorial/RoomCover/Area";
+constexpr const char* Menu = "Hud/Menu";
 constexpr const char* Opening = "Screens/RoomOpeningWindow";
 constexpr const char* RoomWindow = "Screens/RoomWindow";
 constexpr const char* Offline = "Screens/OfflineEarningsWindow";
@@ -173,19 +173,6 @@ public:
         Frame();
         source->PointerUp(screen);
         Frame();
-    }
-
-    void PressBack() {
-        source->KeyDown(Engine::KeyCode::Escape);
-        Frame();
-        source->KeyUp(Engine::KeyCode::Escape);
-        Frame();
-    }
-    // The window's own close button, where it shows one.
-    static Engine::Button* CloseButtonOf(Kelbo::UI::Windows::Window& window) {
-        for (Engine::Button* button : window.gameObject().GetComponentsInChildren<Engine::Button>())
-            if (button->gameObject().Name() == "Close") return button;
-        return nullptr;
     }
 
     Engine::GameObject* Find(const std::string& path) {
@@ -313,6 +300,18 @@ Engine::GameObject* HandTarget(Game::Tutorial::Hand& hand) {
     return onTarget ? parent : &hand.gameObject();
 }
 
+// The tap area of a cover the tutorial shows over the world (any of its covers), if one shows.
+Engine::GameObject* ShownCoverArea(Session& game) {
+    Game::Tutorial::TutorialBeginner* root = game.beginner.Get();
+    if (!root) return nullptr;
+    for (Engine::GameObject* cover : root->gameObject().Children()) {
+        if (!cover->ActiveInHierarchy()) continue;
+        for (Engine::GameObject* area : cover->Children())
+            if (area->Name() == "Area" && area->GetComponent<Engine::Button>()) return area;
+    }
+    return nullptr;
+}
+
 bool HandShown(Session& game) {
     Game::Tutorial::Hand* hand = game.hand.Get();
     return hand && hand->gameObject().ActiveInHierarchy();
@@ -323,7 +322,8 @@ std::string Showing(Session& game) {
     std::ostringstream text;
     if (game.Shown(Dialog)) text << "the dialog (\"" << game.TextAt(DialogText) << "\"); ";
     if (HandShown(game)) text << "the hand at " << Engine::SceneLoader::PathOf(HandTarget(*game.hand)) << "; ";
-    if (game.Shown(Cover)) text << "the cover; ";
+    if (Engine::GameObject* area = ShownCoverArea(game))
+        text << "the cover " << Engine::SceneLoader::PathOf(area->Parent()) << "; ";
     if (game.Shown("Tutorial/BlockPanel")) text << "the block panel; ";
     text << "open windows:";
     for (auto* window : game.OpenWindows())
@@ -334,40 +334,26 @@ std::string Showing(Session& game) {
 }
 
 // Plays the tutorial as a new player does, from what the scene shows, knowing nothing of its steps: the dialog's
-// Next button while the dialog shows; else where the hand points; else the cover's tap area; else time passes
-// (a room builds on wall-clock time). When nothing has been asked for a few rounds and nothing builds, the
-// player closes the window open, as the last text asked. Empty when the tutorial ended; else what showed at the
-// end and what the player did.
+// Next button while the dialog shows; else where the hand points; else a cover's tap area; else time passes
+// (a room builds on wall-clock time). Every step that waits for the player shows one of the three, so a step
+// that shows none stalls the run and fails it. Empty when the tutorial ended; else what showed at the end and
+// what the player did.
 std::string PlayTutorial(Session& game) {
     Story story;
-    int idle = 0;
     for (int round = 0; round < MaxRounds && game.TutorialRuns(); ++round) {
         if (game.Shown(Dialog)) {
             story.Add(round, "dialog \"" + game.TextAt(DialogText) + "\": Next");
             game.ClickAt(DialogNext);
             game.Seconds(0.5);
-            idle = 0;
         } else if (HandShown(game)) {
             Engine::GameObject* target = HandTarget(*game.hand);
             story.Add(round, "hand: taps " + Engine::SceneLoader::PathOf(target));
             game.Click(Session::CentreOf(target));
             game.Seconds(0.5);
-            idle = 0;
-        } else if (game.Shown(Cover)) {
-            story.Add(round, "cover: taps its area");
-            game.ClickAt(CoverArea);
+        } else if (Engine::GameObject* area = ShownCoverArea(game)) {
+            story.Add(round, "cover: taps " + Engine::SceneLoader::PathOf(area));
+            game.Click(Session::CentreOf(area));
             game.Seconds(0.5);
-            idle = 0;
-        } else if (++idle > 3 && !game.SomethingBuilds() && !game.OpenWindows().empty()) {
-            if (Engine::Button* close = Session::CloseButtonOf(*game.OpenWindows().back())) {
-                story.Add(round, "nothing asked: taps " + Engine::SceneLoader::PathOf(&close->gameObject()));
-                game.Click(Session::CentreOf(&close->gameObject()));
-            } else {
-                story.Add(round, "nothing asked: presses back");
-                game.PressBack();
-            }
-            game.Seconds(1.0);
-            idle = 0;
         } else {
             story.Add(round, game.SomethingBuilds() ? "waits while a room builds" : "waits");
             game.Seconds(1.0);
@@ -393,9 +379,13 @@ protected:
         ASSERT_TRUE(game.joinedRooms);
         ASSERT_TRUE(game.joinedPoints);
         ASSERT_TRUE(game.TutorialRuns()) << "a new game starts the tutorial";
+        for (int i = 0; i < 20 && !game.Shown(Dialog); ++i) game.Seconds(0.1);
+        ASSERT_TRUE(game.Shown(Dialog)) << "the tutorial opens with its guide";
+        EXPECT_FALSE(game.Shown(Menu)) << "the heads-up menu waits for the tutorial's end";
         const std::string failure = PlayTutorial(game);
         ASSERT_TRUE(failure.empty()) << failure;
         ASSERT_FALSE(game.TutorialRuns());
+        EXPECT_TRUE(game.Shown(Menu));
     }
 
     SaveFlowTests::DataFolder folder;
