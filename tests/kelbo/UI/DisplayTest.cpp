@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,20 @@ TEST_F(TimerDisplayTest, ATimerTextShowsTheTimeLeftFromTheFirstTickWhileEnabled)
     timer.Advance(30);
     EXPECT_EQ(text->GetText(), Kelbo::Time::TimeConvertor::ToString(90, Kelbo::Time::TimeFormat::OnlyMinutes));
     EXPECT_EQ(timer.Tick().Count(), 0u);
+}
+
+// The timer belongs to the game state; a state torn down before the scene leaves the text with nothing to let go.
+TEST_F(TimerDisplayTest, ATimerTextOutlivesItsTimer) {
+    auto timer = std::make_unique<KelboTests::FakeTimer>(120);
+    TimerDisplay* display = MakeTimerDisplay(timer.get());
+    Engine::GameObject* o = Engine::CreateUIObject("time", canvasObject);
+    o->AddComponent<Engine::Text>();
+    auto* localized = o->AddComponent<Kelbo::Localization::Localized::LocalizedTmp>();
+    o->AddComponent<Kelbo::Time::Timer::UI::TimerTimeDisplay>(display, localized, Kelbo::Time::TimeFormat::OnlyMinutes);
+    timer->Start(100);
+    timer.reset();
+    o->SetActive(false);  // under the address sanitizer, a reach into the freed timer stops the test here
+    EXPECT_FALSE(o->ActiveSelf());
 }
 
 TEST_F(TimerDisplayTest, ATimerBarFollowsTheProgressFromItsEnable) {

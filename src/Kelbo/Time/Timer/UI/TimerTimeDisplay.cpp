@@ -7,14 +7,12 @@ namespace Kelbo::Time::Timer::UI {
 
 void TimerTimeDisplay::OnEnable() {
     TimerDisplay* display = _timerDisplay.Get();
-    _timer = display ? display->Timer() : nullptr;
-    if (_timer) _timer->Tick().Add(this, &TimerTimeDisplay::OnTick);
+    if (ITimer* timer = display ? display->Timer() : nullptr)
+        _tick = timer->Tick().Connect(this, &TimerTimeDisplay::OnTick);
 }
 
-void TimerTimeDisplay::OnDisable() {
-    if (_timer) _timer->Tick().Remove(this, &TimerTimeDisplay::OnTick);
-    _timer = nullptr;
-}
+// The connection outlives a timer destroyed first (a state torn down before the scene) without touching it.
+void TimerTimeDisplay::OnDisable() { _tick.Reset(); }
 
 void TimerTimeDisplay::OnTick(double leftSeconds) {
     if (auto* renderer = _timerRenderer.Get()) renderer->SetValue(TimeConvertor::ToString(leftSeconds, _timeFormatType));

@@ -5,6 +5,7 @@
 #include "Kelbo/Time/TimeFormat.h"
 #include "Kelbo/Time/Timer/UI/TimerDisplay.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
 namespace Kelbo::Time::Timer::UI {
@@ -30,7 +31,7 @@ private:
     Engine::Ref<TimerDisplay> _timerDisplay;
     Engine::Ref<Kelbo::Localization::Localized::Localized> _timerRenderer;
     TimeFormat _timeFormatType;
-    ITimer* _timer = nullptr;  // the one subscribed to
+    Engine::ScopedConnection<double> _tick;  // on the timer the display held when enabled
 };
 
 }  // namespace Kelbo::Time::Timer::UI
