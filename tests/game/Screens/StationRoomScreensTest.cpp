@@ -30,6 +30,7 @@
 #include "engine/Scenes/SceneFile.h"
 #include "engine/Scenes/SceneLoader.h"
 #include "engine/System/WallClock.h"
+#include "engine/Rendering/WorldLabel.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "engine/World/Camera.h"
@@ -268,6 +269,24 @@ INSTANTIATE_TEST_SUITE_P(Finishes, FinishBuilding,
                          ::testing::Values(FinishCase{"WatchedAd", "Building/Ad", 0, false},
                                            FinishCase{"PaidGems", "Building/Gems", 500, true}),
                          [](const ::testing::TestParamInfo<FinishCase>& info) { return std::string(info.param.name); });
+
+// Over the station a closed room shows its construction site; once bought, the time left until it opens.
+TEST_F(StationRoomScreens, ABoughtRoomCountsDownOverTheStationUntilItOpens) {
+    const std::string site = std::string(Newsstand) + "/Construction";
+    auto* countdown = At(site + "/Countdown")->GetComponent<Engine::WorldLabel>();
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(Shown(site));
+    EXPECT_EQ(countdown->Text(), "") << "a closed room that is not building shows no time";
+
+    World().Currency().Money().Set(2000);
+    TapRoom(Newsstand);
+    ClickAt(InOpening("Buy/Button"));
+    Wait(1);
+    EXPECT_EQ(countdown->Text().rfind("Opens in 00m : 2", 0), 0u) << countdown->Text();
+    Wait(30);
+    EXPECT_TRUE(Room(102).IsOpen());
+    EXPECT_FALSE(Shown(site));
+}
 
 TEST_F(StationRoomScreens, ATappedOpenRoomsDeskIsUpgradedByTapAndByAHoldThatStopsWhenTheMoneyRunsOut) {
     TapRoom(Cafe);

@@ -2,6 +2,7 @@
 #include "Kelbo/Localization/Localized/FormattedLocalizedTmp.h"
 
 #include "Kelbo/Localization/StringFormat.h"
+#include "engine/Rendering/WorldLabel.h"
 #include "engine/UI/Text.h"
 
 namespace Kelbo::Localization::Localized {
@@ -31,11 +32,24 @@ std::string FormattedLocalizedTmp::Formatted() const {
 void FormattedLocalizedTmp::Refresh(Localization& localization) {
     _text = localization.GetValue(_keyLocalization);
     if (!_textMeshPro) _textMeshPro = FindTextRenderer();
-    if (Engine::Text* renderer = _textMeshPro.Get()) renderer->SetText(Formatted());
+    _lookedUp = true;
+    if (Engine::Text* renderer = _textMeshPro.Get())
+        renderer->SetText(Formatted());
+    else if (!_values.empty())
+        ShowOnLabel();
 }
 
 void FormattedLocalizedTmp::ShowValues() {
-    if (Engine::Text* renderer = _textMeshPro.Get()) renderer->SetText(StringFormat::Format(_text, _values));
+    if (Engine::Text* renderer = _textMeshPro.Get())
+        renderer->SetText(StringFormat::Format(_text, _values));
+    else if (_lookedUp)
+        ShowOnLabel();
+}
+
+// Over the station a label stands in for the text; it shows nothing until it has values, so a pattern is never
+// drawn in the world with its placeholders.
+void FormattedLocalizedTmp::ShowOnLabel() {
+    if (auto* label = GetComponent<Engine::WorldLabel>()) label->SetText(StringFormat::Format(_text, _values));
 }
 
 void FormattedLocalizedTmp::SetValue(const std::string& a) {
@@ -68,6 +82,7 @@ void FormattedLocalizedTmp::SetKey(const std::string& key, bool reset) {
     if (!localization) return;
     _text = localization->GetValue(key);
     if (!_textMeshPro) _textMeshPro = FindTextRenderer();
+    _lookedUp = true;
 }
 
 }  // namespace Kelbo::Localization::Localized

@@ -1,4 +1,5 @@
-// Text component that shows its key's pattern formatted with one to three values, following language changes.
+// Text component that shows its key's pattern formatted with one to three values, following language changes;
+// on an object with no interface text it writes the values into the object's world label.
 #pragma once
 
 #include <string>
@@ -38,9 +39,11 @@ private:
     void Refresh(Localization& localization);
     void ShowValues();
     std::string Formatted() const;
+    void ShowOnLabel();
 
     std::string _keyLocalization;
     Engine::Ref<Engine::Text> _textMeshPro;  // known from the first lookup on
+    bool _lookedUp = false;                   // the pattern is known
     std::string _text;
     std::vector<std::string> _values;  // empty: none given
     Engine::Ref<Localization> _localization;  // the one subscribed to
