@@ -19,15 +19,8 @@ namespace Game::Purchasing::UI {
 void ManagerItem::Init(Offers::Managers::ManagerOffer& offer) {
     _managerOffer = &offer;
     const auto& config = offer.Config();
-    if (auto* name = _nameDisplay.Get()) name->SetValue(config.Name);
-    if (auto* icon = _icon.Get()) icon->SetSprite(config.Icon);
-    const auto& bonuses = config.Bonuses;
-    if (bonuses.size() > 0)
-        if (auto* d = _profitDisplay.Get()) d->SetValue(ManagerTexts::Percentage(bonuses[0].BonusValue));
-    if (bonuses.size() > 1)
-        if (auto* d = _offlineEarningsDisplay.Get()) d->SetValue(ManagerTexts::OfflineTime(bonuses[1].BonusValue));
-    if (bonuses.size() > 2)
-        if (auto* d = _specialBonusDisplay.Get()) d->SetValue(bonuses[2].BonusDescription);
+    ManagerTexts::Show(config, {_nameDisplay.Get(), _icon.Get(), _profitDisplay.Get(), _offlineEarningsDisplay.Get(),
+                                _specialBonusDisplay.Get()});
     if (auto* s = _purchasedSwitch.Get()) s->SetIsOn(offer.IsPurchased());
     auto* button = _purchaseButton.Get();
     if (offer.IsPurchased()) {

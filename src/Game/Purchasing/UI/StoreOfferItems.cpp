@@ -154,18 +154,20 @@ std::string ManagerTexts::OfflineTime(double seconds) {
     return Kelbo::Time::TimeConvertor::ToString(seconds, Kelbo::Time::TimeFormat::TwoValuesWithText);
 }
 
+void ManagerTexts::Show(const Configs::ManagerOfferConfig& config, const Row& row) {
+    if (row.name) row.name->SetValue(config.Name);
+    if (row.icon) row.icon->SetSprite(config.Icon);
+    const auto& bonuses = config.Bonuses;
+    if (bonuses.size() > 0 && row.profit) row.profit->SetValue(Percentage(bonuses[0].BonusValue));
+    if (bonuses.size() > 1 && row.offlineEarnings) row.offlineEarnings->SetValue(OfflineTime(bonuses[1].BonusValue));
+    if (bonuses.size() > 2 && row.specialBonus) row.specialBonus->SetValue(bonuses[2].BonusDescription);
+}
+
 void ManagerOfferItem::Init(Offers::Managers::ManagerOffer& offer) {
     _managerOffer = &offer;
     const auto& config = offer.Config();
-    if (auto* name = _nameDisplay.Get()) name->SetValue(config.Name);
-    if (auto* icon = _icon.Get()) icon->SetSprite(config.Icon);
-    const auto& bonuses = config.Bonuses;
-    if (bonuses.size() > 0)
-        if (auto* d = _airportProfitDisplay.Get()) d->SetValue(ManagerTexts::Percentage(bonuses[0].BonusValue));
-    if (bonuses.size() > 1)
-        if (auto* d = _offlineEarningsDisplay.Get()) d->SetValue(ManagerTexts::OfflineTime(bonuses[1].BonusValue));
-    if (bonuses.size() > 2)
-        if (auto* d = _specialBonusDisplay.Get()) d->SetValue(bonuses[2].BonusDescription);
+    ManagerTexts::Show(config, {_nameDisplay.Get(), _icon.Get(), _airportProfitDisplay.Get(),
+                                _offlineEarningsDisplay.Get(), _specialBonusDisplay.Get()});
     if (auto* button = _purchaseButton.Get()) {
         button->SetProductId(config.ProductId);
         _buttonPurchased = Engine::ScopedConnection<>(button->Purchased, this, &ManagerOfferItem::OnButtonPurchased);

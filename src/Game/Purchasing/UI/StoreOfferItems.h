@@ -138,6 +138,17 @@ private:
 struct ManagerTexts {
     static std::string Percentage(double value);
     static std::string OfflineTime(double seconds);
+
+    // The displays of one manager row; any of them may be missing.
+    struct Row {
+        Kelbo::Localization::Localized::Localized* name = nullptr;
+        Engine::Image* icon = nullptr;
+        Kelbo::Localization::Localized::FormattedLocalizedTmp* profit = nullptr;
+        Kelbo::Localization::Localized::FormattedLocalizedTmp* offlineEarnings = nullptr;
+        Kelbo::Localization::Localized::Localized* specialBonus = nullptr;
+    };
+    // Name, icon and the bonuses in their order (profit, offline time, special effect) that the offer has.
+    static void Show(const Configs::ManagerOfferConfig& config, const Row& row);
 };
 
 // A manager not yet bought.
