@@ -20,6 +20,7 @@
 #include "Game/Scenes/ScreenComponents.h"
 #include "Game/Scenes/ScreenLinks.h"
 #include "Game/Selectable/RoomSelectable.h"
+#include "Kelbo/Localization/Localization.h"
 #include "Kelbo/Settings/GameSettings.h"
 #include "Kelbo/Time/Timer/TimerTicker.h"
 #include "Kelbo/UI/Windows/Window.h"
@@ -269,6 +270,22 @@ INSTANTIATE_TEST_SUITE_P(Finishes, FinishBuilding,
                          ::testing::Values(FinishCase{"WatchedAd", "Building/Ad", 0, false},
                                            FinishCase{"PaidGems", "Building/Gems", 500, true}),
                          [](const ::testing::TestParamInfo<FinishCase>& info) { return std::string(info.param.name); });
+
+// The station's names over its rooms and platforms speak the player's language and follow a change of it, though
+// the world is loaded before the interface that holds the texts.
+TEST_F(StationRoomScreens, TheWorldsLabelsSpeakThePlayersLanguage) {
+    auto label = [this](const std::string& path) {
+        auto* l = At(path + "/Label")->GetComponent<Engine::WorldLabel>();
+        return l ? l->Text() : std::string("no label");
+    };
+    const std::string platformA = "Station/Platforms/PlatformA/BusBay";
+    EXPECT_EQ(label(Cafe), "Coffee Corner");
+    EXPECT_EQ(label(platformA), "Platform A");
+    Kelbo::Localization::Localization::Instance()->SetLanguage(30);
+    Frame();
+    EXPECT_EQ(label(Cafe), "Кофейня");
+    EXPECT_EQ(label(platformA), "Платформа A");
+}
 
 // Over the station a closed room shows its construction site; once bought, the time left until it opens.
 TEST_F(StationRoomScreens, ABoughtRoomCountsDownOverTheStationUntilItOpens) {

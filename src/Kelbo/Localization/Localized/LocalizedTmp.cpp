@@ -1,11 +1,20 @@
 // Text component that shows its key's text.
 #include "Kelbo/Localization/Localized/LocalizedTmp.h"
 
+#include "engine/Rendering/WorldLabel.h"
 #include "engine/UI/Text.h"
 
 namespace Kelbo::Localization::Localized {
 
-void LocalizedTmp::Awake() {
+void LocalizedTmp::Awake() { Bind(); }
+
+// The station's world is loaded before the interface that holds the localization: its labels look once more
+// before their first frame.
+void LocalizedTmp::Start() {
+    if (!_localization) Bind();
+}
+
+void LocalizedTmp::Bind() {
     Localization* localization = Localization::Instance();
     if (!localization) return;
     _localization = localization;
@@ -30,7 +39,10 @@ void LocalizedTmp::SetValue(const std::string& value) {
 
 void LocalizedTmp::Show(const std::string& text) {
     if (!_textMeshPro) _textMeshPro = FindTextRenderer();
-    if (Engine::Text* renderer = _textMeshPro.Get()) renderer->SetText(text);
+    if (Engine::Text* renderer = _textMeshPro.Get())
+        renderer->SetText(text);
+    else if (auto* label = GetComponent<Engine::WorldLabel>())
+        label->SetText(text);
 }
 
 }  // namespace Kelbo::Localization::Localized

@@ -1,4 +1,5 @@
-// Text component that shows its key's text and follows language changes.
+// Text component that shows its key's text and follows language changes; on an object with no interface text it
+// writes the object's world label.
 #pragma once
 
 #include <string>
@@ -24,9 +25,11 @@ public:
     void SetValue(const std::string& value) override;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    void Bind();
     void OnLanguageChanged(ILocalization* localization);
     void Show(const std::string& text);
 
