@@ -1,7 +1,6 @@
 // Scene registration for the executable and the figures of its run summary.
 #include "app/StationScenes.h"
 
-#include "Game/Acruals/SubsidyAccrual.h"
 #include "Game/Acruals/TicketsAccrual.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SavingGame.h"
@@ -10,15 +9,11 @@
 #include "Game/GameWorld/Rooms/Common/Room.h"
 #include "Game/GameWorld/ServedVisitorsHandler.h"
 #include "Game/GameWorld/TotalRooms.h"
-#include "Game/Scenes/DeptPointsLinks.h"
 #include "Game/Scenes/GameComponents.h"
-#include "Game/Scenes/HudComponents.h"
-#include "Game/Scenes/ScreenComponents.h"
-#include "Game/Scenes/ScreenLinks.h"
+#include "Game/Scenes/GameScene.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Scenes/EngineComponents.h"
-#include "engine/Scenes/SceneFile.h"
 
 namespace Station {
 
@@ -33,29 +28,9 @@ std::shared_ptr<Engine::ComponentRegistry> MakeSceneRegistry() {
 
 void RegisterScenes(Engine::Runtime& runtime) {
     runtime.RegisterScene(StartupScenes::PreloadSceneIndex, "Preload", &StartupScenes::BuildPreloadScene);
-    auto registry = MakeSceneRegistry();
-    Engine::SceneFile layout = Engine::SceneFile::Load(kStationSceneName, registry);
-    Engine::SceneFile screens = Engine::SceneFile::Load(Game::Scenes::kInterfaceSceneName, registry);
-    Engine::SceneFile links = Engine::SceneFile::Load(Game::Scenes::kScreenLinksSceneName, registry);
-    runtime.RegisterScene(StartupScenes::GameSceneIndex, "Game", [layout, screens, links](Engine::Scene& scene) {
-        // The world first, then the screens over it, so what the game scene builds in code can find both.
-        layout.Instantiate(scene);
-        const std::vector<Engine::GameObject*> interfaceRoots = screens.Instantiate(scene);
-        // The hourly pop-out announces the rooms' hourly profit.
-        for (Engine::GameObject* object : scene.Objects())
-            if (auto* subsidy = object->GetComponent<Game::Acruals::SubsidyAccrual>()) {
-                Game::Scenes::JoinHourlyPopOuts(interfaceRoots, subsidy);
-                break;
-            }
-        // The taps on rooms open the room screens, and the requirement panels lead back into the world.
-        Game::Scenes::JoinRoomScreens(scene);
-        links.Instantiate(scene);
-        // A tap on a bus bay opens the departure points window, and its tabs turn the camera.
-        Game::Scenes::JoinDeptPointsWindow(scene);
-        // The game scene's start-up gathers the initializer's two passes from every object made so far, the
-        // world's and the screens' alike, in creation order.
-        StartupScenes::BuildGameScene(scene);
-    });
+    Game::Scenes::GameSceneFiles files = Game::Scenes::GameSceneFiles::Load(MakeSceneRegistry());
+    runtime.RegisterScene(StartupScenes::GameSceneIndex, "Game",
+                          [files](Engine::Scene& scene) { Game::Scenes::BuildGameScene(files, scene); });
 }
 
 void AddWorldSystems(Engine::Runtime& runtime) { Engine::NavigationSystem::AddTo(runtime); }

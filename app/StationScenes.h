@@ -12,15 +12,12 @@
 
 namespace Station {
 
-// The station's layout under data/Scenes/.
-inline constexpr const char* kStationSceneName = "Station";
-
 // The components a station scene file may declare.
 std::shared_ptr<Engine::ComponentRegistry> MakeSceneRegistry();
 
-// Build index 0: preload, which builds the game state and hands over; build index 1: the game, with the station's
-// layout read from its scene file. The file is read here, so a broken one stops the start at once; a fault in its
-// objects or its navigation floors stops the run when the game scene loads.
+// Build index 0: preload, which builds the game state and hands over; build index 1: the game, built from the
+// station's layout, its interface and their links under data/Scenes/. The files are read here, so a broken one stops
+// the start at once; a fault in their objects or the navigation floors stops the run when the game scene loads.
 void RegisterScenes(Engine::Runtime& runtime);
 
 // Adds the world systems a runtime of the game has (navigation); the runtime owns and steps them.

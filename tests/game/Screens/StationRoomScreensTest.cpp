@@ -14,11 +14,10 @@
 #include "Game/Core/Data/GameInfoStateData.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
-#include "Game/Core/Startup/StartupScenes.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Game/Scenes/GameComponents.h"
+#include "Game/Scenes/GameScene.h"
 #include "Game/Scenes/ScreenComponents.h"
-#include "Game/Scenes/ScreenLinks.h"
 #include "Game/Selectable/RoomSelectable.h"
 #include "Kelbo/Localization/Localization.h"
 #include "Kelbo/Settings/GameSettings.h"
@@ -28,7 +27,6 @@
 #include "engine/Core/Transform.h"
 #include "engine/Navigation/NavigationSystem.h"
 #include "engine/Scenes/EngineComponents.h"
-#include "engine/Scenes/SceneFile.h"
 #include "engine/Scenes/SceneLoader.h"
 #include "engine/System/WallClock.h"
 #include "engine/Rendering/WorldLabel.h"
@@ -124,12 +122,8 @@ protected:
         auto registry = std::make_shared<Engine::ComponentRegistry>();
         Engine::RegisterEngineComponents(*registry);
         Game::Scenes::RegisterGameComponents(*registry);
-        Engine::Scene& scene = runtime.ActiveScene();
-        Engine::SceneFile::Load("Station", registry).Instantiate(scene);
-        Engine::SceneFile::Load(Game::Scenes::kInterfaceSceneName, registry).Instantiate(scene);
-        joined = Game::Scenes::JoinRoomScreens(scene);
-        Engine::SceneFile::Load(Game::Scenes::kScreenLinksSceneName, registry).Instantiate(scene);
-        Game::Core::Startup::StartupScenes::BuildGameScene(scene);
+        joined = Game::Scenes::BuildGameScene(Game::Scenes::GameSceneFiles::Load(registry), runtime.ActiveScene())
+                     .roomScreens;
 
         camera = At("Camera")->GetComponent<Engine::Camera>();
         movement = At("Camera")->GetComponent<Game::CameraControl::CameraMovement>();

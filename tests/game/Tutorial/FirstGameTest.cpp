@@ -11,22 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "Game/Acruals/SubsidyAccrual.h"
 #include "Game/Core/Data/GameInfoStateData.h"
 #include "Game/Core/GameInfo.h"
 #include "Game/Core/Saving/LocalSaveLoad.h"
 #include "Game/Core/Saving/SaveLoad.h"
 #include "Game/Core/Saving/SaveLoadDataConvertor.h"
 #include "Game/Core/Saving/SavingGame.h"
-#include "Game/Core/Startup/StartupScenes.h"
 #include "Game/Core/World/WorldTime.h"
 #include "Game/GameWorld/ServedVisitorsHandler.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
-#include "Game/Scenes/DeptPointsLinks.h"
 #include "Game/Scenes/GameComponents.h"
-#include "Game/Scenes/HudComponents.h"
+#include "Game/Scenes/GameScene.h"
 #include "Game/Scenes/ScreenComponents.h"
-#include "Game/Scenes/ScreenLinks.h"
 #include "Game/Tutorial/Hand.h"
 #include "Game/Tutorial/TutorialBeginner.h"
 #include "Game/UI/Windows/Offline/OfflineEarningsWindow.h"
@@ -41,7 +37,6 @@
 #include "engine/Input/InputSource.h"
 #include "engine/Navigation/NavigationSystem.h"
 #include "engine/Scenes/EngineComponents.h"
-#include "engine/Scenes/SceneFile.h"
 #include "engine/Scenes/SceneLoader.h"
 #include "engine/System/WallClock.h"
 #include "engine/UI/Button.h"
@@ -117,19 +112,10 @@ public:
         auto registry = std::make_shared<Engine::ComponentRegistry>();
         Engine::RegisterEngineComponents(*registry);
         Game::Scenes::RegisterGameComponents(*registry);
-        Engine::Scene& scene = runtime.ActiveScene();
-        Engine::SceneFile::Load("Station", registry).Instantiate(scene);
-        const std::vector<Engine::GameObject*> interfaceRoots =
-            Engine::SceneFile::Load(Game::Scenes::kInterfaceSceneName, registry).Instantiate(scene);
-        for (Engine::GameObject* object : scene.Objects())
-            if (auto* subsidy = object->GetComponent<Game::Acruals::SubsidyAccrual>()) {
-                Game::Scenes::JoinHourlyPopOuts(interfaceRoots, subsidy);
-                break;
-            }
-        joinedRooms = Game::Scenes::JoinRoomScreens(scene);
-        Engine::SceneFile::Load(Game::Scenes::kScreenLinksSceneName, registry).Instantiate(scene);
-        joinedPoints = Game::Scenes::JoinDeptPointsWindow(scene);
-        Game::Core::Startup::StartupScenes::BuildGameScene(scene);
+        const Game::Scenes::GameSceneJoins joins =
+            Game::Scenes::BuildGameScene(Game::Scenes::GameSceneFiles::Load(registry), runtime.ActiveScene());
+        joinedRooms = joins.roomScreens;
+        joinedPoints = joins.deptPoints;
 
         camera = At("Camera")->GetComponent<Engine::Camera>();
         if (Engine::GameObject* tutorial = Find("Tutorial")) {
