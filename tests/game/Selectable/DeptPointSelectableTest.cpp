@@ -3,7 +3,6 @@
 // camera to that point, and the view comes back when the window closes.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,16 +15,13 @@
 #include "Game/Improved/ImprovedPlaceSelector.h"
 #include "Game/Selectable/DeptPointSelectable.h"
 #include "Game/Selectable/DeptPointsSelectable.h"
-#include "Game/Selectable/TapOnField.h"
-#include "Game/Selectable/TapOnFieldAction.h"
 #include "Kelbo/Common/Selectable/SelectableBehaviour.h"
-#include "Kelbo/UI/Windows/Animations/InstantWindowAnimation.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/World/BoxCollider.h"
 #include "engine/World/Camera.h"
 #include "game/Departure/DepartureTestSupport.h"
-#include "kelbo/UI/UiFixture.h"
+#include "game/Selectable/TapFieldFixture.h"
 
 namespace {
 
@@ -57,25 +53,11 @@ public:
     Engine::Event<DeptPointState*> tab;
 };
 
-bool Near(Vector3 a, Vector3 b) {
-    return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.z - b.z) < 0.01f;
-}
+using SelectableTests::Near;
 
-class DeptPointSelectableTest : public KelboTests::UiFixture {
+class DeptPointSelectableTest : public SelectableTests::TapField {
 protected:
     DeptPointSelectableTest() {
-        Engine::GameObject* cameraObject = runtime.CreateObject("Camera");
-        cameraObject->transform().SetPosition(start);
-        cameraObject->transform().SetEulerAngles({90, 0, 0});
-        camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographicSize(20);
-        movement = cameraObject->AddComponent<Game::CameraControl::CameraMovement>();
-        movement->SetCamera(camera);
-        Engine::GameObject* field = runtime.CreateObject("Field");
-        auto* action = field->AddComponent<Game::Selectable::MobileTapOnFieldAction>();
-        auto* tap = field->AddComponent<Game::Selectable::TapOnField>();
-        tap->SetTapOnFieldAction(action);
-        tap->SetCamera(camera);
         pointsWindow = Screen<PointsScreen>("Points window");
         roomWindow = Screen<RoomScreen>("Room window");
         a = Area("PlatformA", 1, 203, {-8, 0, 0}, {-8, 0, 6});
@@ -85,14 +67,6 @@ protected:
         follower->SetCameraMovement(movement);
         follower->SetSelectables({a, b});
         Frame();
-    }
-
-    template <class T>
-    T* Screen(const char* name) {
-        Engine::GameObject& o = Rect(name, 540, 1800, 100, 100)->gameObject();
-        o.AddComponent<Kelbo::UI::Windows::Animations::InstantWindowAnimation>();
-        o.SetActive(false);
-        return o.AddComponent<T>();
     }
 
     // A platform's tap area at `at`, its point bound to the state of `id`, its room to `roomId`, its place seen
@@ -124,13 +98,6 @@ protected:
         return selectable;
     }
 
-    void TapAt(Vector3 world) {
-        const Vector3 p = camera->WorldToScreenPoint(world);
-        Click({p.x, p.y});
-        Frame();
-    }
-    Vector3 CameraAt() const { return camera->transform().Position(); }
-
     // Point 1 is open with its room 203 open; point 2 and its room 204 are closed.
     DepartureTests::StateTree tree{
         {DepartureTests::Room(203, ImprovedBonusType::Flow, 1), DepartureTests::Room(204, ImprovedBonusType::Flow, 0)},
@@ -138,9 +105,6 @@ protected:
          DepartureTests::Point(2, 204, false, {DepartureTests::Route(1, 40, 5.0, true)})}};
     Game::Core::World::WorldTime worldTime{{}};
     Game::Core::World::Visitors::VisitorStateCollection visitors{{}};
-    const Vector3 start{0, 50, 0};
-    Engine::Camera* camera = nullptr;
-    Game::CameraControl::CameraMovement* movement = nullptr;
     PointsScreen* pointsWindow = nullptr;
     RoomScreen* roomWindow = nullptr;
     Game::Selectable::DeptPointSelectable* a = nullptr;

@@ -3,7 +3,6 @@
 // closes, and a room bought meanwhile goes on to its room window.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,16 +14,13 @@
 #include "Game/Improved/ImprovedPlaceSelector.h"
 #include "Game/Improved/ImprovedStateIncludable.h"
 #include "Game/Selectable/RoomSelectable.h"
-#include "Game/Selectable/TapOnField.h"
-#include "Game/Selectable/TapOnFieldAction.h"
 #include "Kelbo/Common/Selectable/SelectableBehaviour.h"
-#include "Kelbo/UI/Windows/Animations/InstantWindowAnimation.h"
 #include "Kelbo/UI/Windows/Window.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/World/BoxCollider.h"
 #include "engine/World/Camera.h"
-#include "kelbo/UI/UiFixture.h"
+#include "game/Selectable/TapFieldFixture.h"
 
 namespace {
 
@@ -62,27 +58,13 @@ public:
     Game::Improved::ImprovedState* state = nullptr;
 };
 
-bool Near(Vector3 a, Vector3 b) {
-    return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.z - b.z) < 0.01f;
-}
+using SelectableTests::Near;
 
-class RoomSelectableTest : public KelboTests::UiFixture {
+class RoomSelectableTest : public SelectableTests::TapField {
 protected:
     RoomSelectableTest() {
-        Engine::GameObject* cameraObject = runtime.CreateObject("Camera");
-        cameraObject->transform().SetPosition(start);
-        cameraObject->transform().SetEulerAngles({90, 0, 0});
-        camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographicSize(20);
-        movement = cameraObject->AddComponent<Game::CameraControl::CameraMovement>();
-        movement->SetCamera(camera);
-        Engine::GameObject* field = runtime.CreateObject("Field");
-        auto* action = field->AddComponent<Game::Selectable::MobileTapOnFieldAction>();
-        auto* tap = field->AddComponent<Game::Selectable::TapOnField>();
-        tap->SetTapOnFieldAction(action);
-        tap->SetCamera(camera);
-        openingWindow = Screen("Opening window");
-        roomWindow = Screen("Room window");
+        openingWindow = Screen<RoomScreen>("Opening window");
+        roomWindow = Screen<RoomScreen>("Room window");
 
         Engine::GameObject* roomObject = runtime.CreateObject("Cafe");
         roomObject->transform().SetPosition(roomAt);
@@ -106,19 +88,7 @@ protected:
         Frame();
     }
 
-    RoomScreen* Screen(const char* name) {
-        Engine::GameObject& o = Rect(name, 540, 1800, 100, 100)->gameObject();
-        o.AddComponent<Kelbo::UI::Windows::Animations::InstantWindowAnimation>();
-        o.SetActive(false);
-        return o.AddComponent<RoomScreen>();
-    }
-
-    void TapRoom() {
-        const Vector3 p = camera->WorldToScreenPoint(roomAt);
-        Click({p.x, p.y});
-        Frame();
-    }
-    Vector3 CameraAt() const { return camera->transform().Position(); }
+    void TapRoom() { TapAt(roomAt); }
 
     // A place of the room seen from `view`, bound to `state`; its selections are logged by name.
     Game::Improved::ImprovedPlaceSelector* PlaceSelector(const std::string& name, Game::Improved::ImprovedState& state,
@@ -141,11 +111,8 @@ protected:
                               {RoomsTests::Room(101, ImprovedBonusType::ServiceProfit),
                                RoomsTests::Room(102, ImprovedBonusType::ServiceProfit)}};
     RoomState& cafe = *rooms.GetItem(101);
-    const Vector3 start{0, 50, 0};
     const Vector3 roomAt{6, 0, -4};
     const Vector3 closedView{10, 0, -10};
-    Engine::Camera* camera = nullptr;
-    Game::CameraControl::CameraMovement* movement = nullptr;
     RoomScreen* openingWindow = nullptr;
     RoomScreen* roomWindow = nullptr;
     Game::GameWorld::Rooms::EmptyRoom* room = nullptr;
