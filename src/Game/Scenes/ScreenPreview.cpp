@@ -1,7 +1,6 @@
 // Opening a screen for a look at it.
 #include "Game/Scenes/ScreenPreview.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "Game/Core/GameInfo.h"
@@ -9,7 +8,6 @@
 #include "Game/Purchasing/Purchases.h"
 #include "Game/Purchasing/Reward/RewardAccrual.h"
 #include "Game/UI/Windows/DeptPoints/DeptPointsWindow.h"
-#include "Kelbo/Initialization/Initializer.h"
 #include "engine/System/Log.h"
 
 namespace Game::Scenes {
@@ -28,22 +26,8 @@ void ScreenPreview::RegisterType(Engine::ComponentRegistry& r) {
         });
 }
 
-void ScreenPreview::Awake() {
-    if (_request.empty())
-        if (const char* value = std::getenv(Variable)) _request = value;
-    if (_request.empty()) return;
-    _initialized = Kelbo::Initialization::Initializer::Initialized.Connect([this] {
-        _initialized.Reset();
-        Open();
-    });
-}
-
-void ScreenPreview::OnDestroy() {
-    _initialized.Reset();
-}
-
 bool ScreenPreview::Open() {
-    if (_request == "dialog") {
+    if (Request() == "dialog") {
         Game::Tutorial::Dialog::BigDialog* dialog = _dialog.Get();
         if (!dialog) {
             Engine::Log::Error("screen preview: no dialog box is set");
@@ -52,19 +36,19 @@ bool ScreenPreview::Open() {
         dialog->Show({Game::Tutorial::Dialog::DialogType::AlwaysOpen, _dialogKeys});
         return true;
     }
-    if (_request == "offline") return OpenOffline();
-    if (_request == "rate") {
+    if (Request() == "offline") return OpenOffline();
+    if (Request() == "rate") {
         auto* window = _rateWindow.Get();
         if (window) window->Open();
         return window != nullptr;
     }
-    if (_request == "chest") {
+    if (Request() == "chest") {
         Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
         if (!info || !info->Purchases()) return false;
         info->Purchases()->Chests().FreeTrainChest().Purchase(1);
         return true;
     }
-    if (_request == "gems") {
+    if (Request() == "gems") {
         // A spend of 60 gems more than held, as a chest pack bought without them.
         Game::Core::GameInfo* info = Game::Core::GameInfo::Instance();
         if (!info || !info->World()) return false;
@@ -72,36 +56,36 @@ bool ScreenPreview::Open() {
         gems.TrySpend(gems.Value() + 60);
         return true;
     }
-    if (_request.starts_with("window:")) {
+    if (Request().starts_with("window:")) {
         for (const auto& ref : _windows)
             if (Kelbo::UI::Windows::Window* window = ref.Get();
-                window && window->gameObject().Name() == _request.substr(7)) {
+                window && window->gameObject().Name() == Request().substr(7)) {
                 window->Open();
                 return true;
             }
     }
-    if (_request == "deptpoints") return OpenDeptPoints(0);
-    if (_request.starts_with("deptpoints:")) {
-        const std::string id = _request.substr(11);
+    if (Request() == "deptpoints") return OpenDeptPoints(0);
+    if (Request().starts_with("deptpoints:")) {
+        const std::string id = Request().substr(11);
         char* end = nullptr;
         const long value = std::strtol(id.c_str(), &end, 10);
         if (!id.empty() && end && *end == '\0' && value > 0) return OpenDeptPoints(static_cast<int>(value));
     }
-    if (_request.starts_with("opening:")) {
-        const std::string id = _request.substr(8);
+    if (Request().starts_with("opening:")) {
+        const std::string id = Request().substr(8);
         char* end = nullptr;
         const long value = std::strtol(id.c_str(), &end, 10);
         if (!id.empty() && end && *end == '\0') return OpenOpening(static_cast<int>(value));
     }
-    if (_request.starts_with("room:")) {
-        const std::string rest = _request.substr(5);
+    if (Request().starts_with("room:")) {
+        const std::string rest = Request().substr(5);
         const bool bonus = rest.ends_with(":bonus");
         const std::string id = bonus ? rest.substr(0, rest.size() - 6) : rest;
         char* end = nullptr;
         const long value = std::strtol(id.c_str(), &end, 10);
         if (!id.empty() && end && *end == '\0') return OpenRoom(static_cast<int>(value), bonus);
     }
-    Engine::Log::Error("screen preview: '", _request,
+    Engine::Log::Error("screen preview: '", Request(),
                        "' names no screen (room:<id>, room:<id>:bonus, opening:<id>, dialog, offline, rate, chest, "
                        "gems, deptpoints[:<id>] or window:<name>)");
     return false;

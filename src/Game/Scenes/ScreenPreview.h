@@ -12,32 +12,27 @@
 #include <string>
 #include <vector>
 
+#include "Game/Scenes/PreviewRequest.h"
 #include "Game/Tutorial/Dialog/BigDialog.h"
 #include "Game/UI/Windows/Offline/OfflineEarningsWindow.h"
 #include "Game/UI/Windows/Rate/RateGameWindow.h"
 #include "Game/UI/Windows/Rooms/RoomOpeningWindow.h"
 #include "Game/UI/Windows/Rooms/RoomWindow.h"
-#include "engine/Core/Component.h"
-#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/Scenes/ComponentRegistry.h"
 
 namespace Game::Scenes {
 
-class ScreenPreview : public Engine::Component {
+class ScreenPreview : public PreviewRequest {
 public:
     static constexpr const char* Variable = "STATION_SCREEN_PREVIEW";
 
+    ScreenPreview() : PreviewRequest(Variable) {}
+
     static void RegisterType(Engine::ComponentRegistry& registry);
 
-    // What to open, as the variable names it; read from the environment when created.
-    void SetRequest(std::string request) { _request = std::move(request); }
-
-    void Awake() override;
-    void OnDestroy() override;
-
     // Opens the requested screen now; false (with the reason logged) when it cannot.
-    bool Open();
+    bool Open() override;
 
 private:
     bool OpenRoom(int id, bool bonusTab);
@@ -45,7 +40,6 @@ private:
     bool OpenOffline();
     bool OpenDeptPoints(int id);
 
-    std::string _request;
     Engine::Ref<Game::UI::Windows::Rooms::RoomWindow> _roomWindow;
     Engine::Ref<Game::UI::Windows::Rooms::RoomOpeningWindow> _roomOpeningWindow;
     Engine::Ref<Game::Tutorial::Dialog::BigDialog> _dialog;
@@ -53,7 +47,6 @@ private:
     Engine::Ref<Game::UI::Windows::OfflineEarningsWindow> _offlineWindow;
     Engine::Ref<Game::UI::Windows::RateGameWindow> _rateWindow;
     std::vector<Engine::Ref<Kelbo::UI::Windows::Window>> _windows;
-    Engine::ScopedConnection<> _initialized;
 };
 
 }  // namespace Game::Scenes

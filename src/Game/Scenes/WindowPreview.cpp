@@ -6,7 +6,6 @@
 #include "Game/Core/World/BusinessState.h"
 #include "Game/Core/World/Visitors/VisitorStateCollection.h"
 #include "Game/Core/World/WorldState.h"
-#include "Kelbo/Initialization/Initializer.h"
 #include "engine/System/Log.h"
 
 namespace Game::Scenes {
@@ -25,36 +24,22 @@ void WindowPreview::RegisterType(Engine::ComponentRegistry& r) {
         .Field("visitorWindow", &WindowPreview::_visitorWindow);
 }
 
-void WindowPreview::Awake() {
-    if (_request.empty())
-        if (const char* value = std::getenv(Variable)) _request = value;
-    if (_request.empty()) return;
-    _initialized = Kelbo::Initialization::Initializer::Initialized.Connect([this] {
-        _initialized.Reset();
-        Open();
-    });
-}
-
-void WindowPreview::OnDestroy() {
-    _initialized.Reset();
-}
-
 bool WindowPreview::Open() {
     for (const Entry& entry : _windows)
-        if (entry.name == _request && entry.window) {
+        if (entry.name == Request() && entry.window) {
             entry.window->Open();
             return true;
         }
-    if (_request.starts_with("visitor:")) {
+    if (Request().starts_with("visitor:")) {
         auto* world = Game::Core::World::WorldState::Instance();
-        const int id = std::atoi(_request.c_str() + 8);
+        const int id = std::atoi(Request().c_str() + 8);
         auto* kind = world ? world->Business().Visitors().GetItem(id) : nullptr;
         if (kind && _visitorWindow) {
             _visitorWindow->Open(*kind);
             return true;
         }
     }
-    Engine::Log::Error("window preview: '", _request,
+    Engine::Log::Error("window preview: '", Request(),
                        "' names no window (missions, achievements, visitors, visitor:<id>)");
     return false;
 }

@@ -5,27 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "Game/Scenes/PreviewRequest.h"
 #include "Game/UI/Windows/Visitors/VisitorsWindow.h"
 #include "Kelbo/UI/Windows/Window.h"
-#include "engine/Core/Component.h"
-#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/Scenes/ComponentRegistry.h"
 
 namespace Game::Scenes {
 
-class WindowPreview : public Engine::Component {
+class WindowPreview : public PreviewRequest {
 public:
     static constexpr const char* Variable = "STATION_WINDOW_PREVIEW";
 
-    static void RegisterType(Engine::ComponentRegistry& registry);
+    WindowPreview() : PreviewRequest(Variable) {}
 
-    // The request, instead of the environment's.
-    void SetRequest(std::string request) { _request = std::move(request); }
-    void Awake() override;
-    void OnDestroy() override;
+    static void RegisterType(Engine::ComponentRegistry& registry);
     // Opens the requested window; false, with an error logged, when the request names none.
-    bool Open();
+    bool Open() override;
 
 private:
     struct Entry {
@@ -33,10 +29,8 @@ private:
         Engine::Ref<Kelbo::UI::Windows::Window> window;
     };
 
-    std::string _request;
     std::vector<Entry> _windows;
     Engine::Ref<Game::UI::Windows::Visitors::VisitorWindow> _visitorWindow;
-    Engine::ScopedConnection<> _initialized;
 };
 
 }  // namespace Game::Scenes
